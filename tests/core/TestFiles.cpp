@@ -1,0 +1,72 @@
+#include "TestFiles.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace senvara::testing {
+
+TempFolder::TempFolder()
+{
+    static std::atomic<unsigned> counter{0};
+    std::random_device seed;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto candidate =
+            base / ("senvara-test-" + std::to_string(seed()) + "-" + std::to_string(counter.fetch_add(1)));
+        if (std::filesystem::create_directory(candidate)) {
+            m_path = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+void TempFolder::write(std::string_view name, std::string_view bytes) const
+{
+    const auto file = m_path / std::filesystem::path(std::string(name));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string CrLf(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string NumberedLines(int n, std::string_view prefix)
+{
+    std::string out;
+    for (int i = 1; i <= n; ++i) {
+        out += std::string(prefix) + std::to_string(i) + "\r\n";
+    }
+    return out;
+}
+
+std::string IntBytes(const std::vector<std::int32_t>& values)
+{
+    std::string out;
+    out.reserve(values.size() * 4);
+    for (const std::int32_t v : values) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int shift = 0; shift < 32; shift += 8) {
+            out += static_cast<char>((u >> shift) & 0xFF);
+        }
+    }
+    return out;
+}
+
+} // namespace senvara::testing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace senvara::testing {
+
+// A temporary folder that the test fills with data files and that is removed
+// when the test ends.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+
+    // Writes bytes to a file; `name` may hold "/" for a sub-folder.
+    void write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The lines joined with CR LF, each line ended.
+std::string CrLf(const std::vector<std::string>& lines);
+
+// n numbered lines "L1", "L2", ... joined with CR LF.
+std::string NumberedLines(int n, std::string_view prefix = "L");
+
+// Little-endian bytes of 32-bit integers.
+std::string IntBytes(const std::vector<std::int32_t>& values);
+
+} // namespace senvara::testing

@@ -47,6 +47,18 @@ std::string CrLf(const std::vector<std::string>& lines)
     return out;
 }
 
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view end, bool endLast)
+{
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i];
+        if (endLast || i + 1 < lines.size()) {
+            out += end;
+        }
+    }
+    return out;
+}
+
 std::string NumberedLines(int n, std::string_view prefix)
 {
     std::string out;

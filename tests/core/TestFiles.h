@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ private:
 
 // The lines joined with CR LF, each line ended.
 std::string CrLf(const std::vector<std::string>& lines);
+
+// The lines joined with `end` after each one; with `endLast` false the last
+// line has no line end.
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view end, bool endLast = true);
 
 // n numbered lines "L1", "L2", ... joined with CR LF.
 std::string NumberedLines(int n, std::string_view prefix = "L");

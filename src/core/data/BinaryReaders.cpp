@@ -1,7 +1,9 @@
 #include "core/data/BinaryReaders.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/data/TextReaders.h"
@@ -17,8 +19,13 @@ std::int32_t littleEndianInt(const char* p)
 
 void decodeInts(std::string_view bytes, std::int32_t* out, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = littleEndianInt(bytes.data() + i * 4);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The file's byte order is the machine's: the records are the values.
+        std::memcpy(out, bytes.data(), count * 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = littleEndianInt(bytes.data() + i * 4);
+        }
     }
 }
 
@@ -161,22 +168,42 @@ ReadStatus ReadMapHitTables(const FileSource& files, std::string_view name, MapH
     }
     constexpr std::size_t a = MapHitTableSet::communityRows;
     constexpr std::size_t b = MapHitTableSet::regionalRows;
+    // Each row holds matrix A's column, then matrix B's, then matrix C's; the
+    // first value out of range ends the reading where it stands. A column is
+    // converted whole first (a loop the compiler can vectorise) and walked
+    // value by value only when it holds a value out of range.
+    auto copyColumn = [](const char* values, std::size_t rows, std::uint8_t* column) -> std::optional<std::int32_t> {
+        std::array<std::uint8_t, MapHitTableSet::regionalRows> converted{};
+        std::uint32_t outOfRange = 0;
+        for (std::size_t y = 0; y < rows; ++y) {
+            const auto value = static_cast<std::uint32_t>(littleEndianInt(values + y * 4));
+            outOfRange |= value >> 8;
+            converted[y] = static_cast<std::uint8_t>(value);
+        }
+        if (outOfRange == 0) {
+            std::memcpy(column, converted.data(), rows);
+            return std::nullopt;
+        }
+        for (std::size_t y = 0; y < rows; ++y) {
+            const std::int32_t value = littleEndianInt(values + y * 4);
+            if (value < 0 || value > 255) {
+                return value;
+            }
+            column[y] = static_cast<std::uint8_t>(value);
+        }
+        return std::nullopt;
+    };
     for (std::size_t x = 0; x < columns; ++x) {
         const char* row = record.data() + x * rowValues * 4;
-        for (std::size_t y = 0; y < rowValues; ++y) {
-            const std::int32_t value = littleEndianInt(row + y * 4);
-            if (value < 0 || value > 255) {
-                return OutOfRangeError(name, x + 1,
-                                       "el valor " + std::to_string(value) + " no es una regi\xF3n (0..255)");
-            }
-            const auto v = static_cast<std::uint8_t>(value);
-            if (y < a) {
-                tables.communities[x * a + y] = v;
-            } else if (y < a + b) {
-                tables.districts[x * b + (y - a)] = v;
-            } else {
-                tables.zones[x * b + (y - a - b)] = v;
-            }
+        auto bad = copyColumn(row, a, tables.communities.data() + x * a);
+        if (!bad) {
+            bad = copyColumn(row + a * 4, b, tables.districts.data() + x * b);
+        }
+        if (!bad) {
+            bad = copyColumn(row + (a + b) * 4, b, tables.zones.data() + x * b);
+        }
+        if (bad) {
+            return OutOfRangeError(name, x + 1, "el valor " + std::to_string(*bad) + " no es una regi\xF3n (0..255)");
         }
     }
     return {};

@@ -98,7 +98,7 @@ struct Catalogue {
     TextList CommunityList; // "COMUNIDA"; its count is CommunityCount
     TextList UniversityNames;
     TextList UniversityHosts;
-    std::array<std::int32_t, TextList::capacity + 1> UniversityCodes{};
+    std::array<std::int32_t, TextList::capacity> UniversityCodes{}; // university u at u - 1
     int UniversityCount = 0;
     TextList CommunityWebAddresses;
     std::array<TextList, 4> CentreLists; // CentreList1..CentreList4 ("LU1".."LU4")
@@ -144,6 +144,11 @@ struct Catalogue {
 
     [[nodiscard]] int DegreeCount() const { return DegreeNames.count; }
     [[nodiscard]] int CommunityCount() const { return CommunityList.count; }
+    // The community (1..19) of university u (1-based); 0 outside the table.
+    [[nodiscard]] std::int32_t UniversityCommunity(int u) const
+    {
+        return u >= 1 && u <= UniversityCount ? UniversityCodes[static_cast<std::size_t>(u - 1)] : 0;
+    }
     [[nodiscard]] const TextList& CentreList(int k) const { return CentreLists.at(static_cast<std::size_t>(k - 1)); }
 };
 

@@ -51,7 +51,7 @@ LoadReport LoadEsoTables(const FileSource& files, std::string_view languageFolde
                          EsoTables& tables, GmQuestionnaireTables& questionnaire, ReadLog& log)
 {
     LoadReport report;
-    LoadSequence steps(report);
+    LoadSequence steps(report, &log);
     Catalogue& c = catalogue;
     const std::string lang(languageFolder);
     auto inLanguage = [&lang](std::string_view name) { return lang + std::string(name); };
@@ -65,7 +65,7 @@ LoadReport LoadEsoTables(const FileSource& files, std::string_view languageFolde
         .then("CUESTION",
               [&] { return ReadTextList(files, log, inLanguage("CUESTION"), tables.EsoQuestions, EsoQuestionWidth); })
         .then("CUESGM", [&] { return ReadWideTextList(files, log, inLanguage("CUESGM"), questionnaire.Lines, 75); })
-        .then("CUESGM", [&] { return SplitGmQuestionnaire(inLanguage("CUESGM"), questionnaire); })
+        .check([&] { return SplitGmQuestionnaire(inLanguage("CUESGM"), questionnaire); })
         .then(
             "ITINERAR",
             [&] { return ReadTextList(files, log, inLanguage("ITINERAR"), tables.ItineraryLines, EsoItineraryWidth); })

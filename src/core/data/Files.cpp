@@ -1,8 +1,13 @@
 #include "core/data/Files.h"
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace senvara {
 
@@ -104,14 +109,11 @@ FileContent DataFolder::read(std::string_view name) const
     FileContent result;
     const auto path = resolve(name);
     std::error_code ec;
-    if (!path || !fs::is_regular_file(*path, ec)) {
+    // One look at the file: its size is only known for a regular file, so a
+    // folder or anything else under the name is as missing as no file at all.
+    const auto size = path ? fs::file_size(*path, ec) : 0;
+    if (!path || ec) {
         result.status = FileContent::Status::Missing;
-        return result;
-    }
-    const auto size = fs::file_size(*path, ec);
-    if (ec) {
-        result.status = FileContent::Status::Unreadable;
-        result.reason = "no se puede leer";
         return result;
     }
     if (size > largestFile) {
@@ -167,14 +169,41 @@ FileContent MemoryFiles::read(std::string_view name) const
     return found->second;
 }
 
+namespace {
+
+// The position of the first CR or LF at or after `from`, or the size. Loading
+// spends much of its time here, so x86 machines look at 16 bytes at a time.
+std::size_t lineEnd(std::string_view bytes, std::size_t from)
+{
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; from + 16 <= size; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        if (ends != 0) {
+            return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(ends)));
+        }
+    }
+#endif
+    while (from < size && data[from] != '\r' && data[from] != '\n') {
+        ++from;
+    }
+    return from;
+}
+
+} // namespace
+
 std::string_view LineReader::next()
 {
     if (atEnd()) {
         return {};
     }
     const std::size_t start = m_pos;
-    const std::size_t end = m_bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+    const std::size_t end = lineEnd(m_bytes, start);
+    if (end == m_bytes.size()) {
         m_pos = m_bytes.size();
         return m_bytes.substr(start);
     }

@@ -136,7 +136,7 @@ LoadReport LoadHigherStudiesTables(const FileSource& files, std::string_view lan
                                    HigherStudiesTables& tables, ReadLog& log)
 {
     LoadReport report;
-    LoadSequence steps(report);
+    LoadSequence steps(report, &log);
     Catalogue& c = catalogue;
     const std::string lang(languageFolder);
     auto inLanguage = [&lang](std::string_view name) { return lang + std::string(name); };
@@ -172,14 +172,12 @@ LoadReport LoadHigherStudiesTables(const FileSource& files, std::string_view lan
                   return status;
               })
         .then([&] { c.FamilyNames.count = 26; })
-        .then("familias",
-              [&] {
-                  // A missing "familias" has been reported and ends the start; its
-                  // empty lines would only add a conversion error to the message.
-                  return familiesMissing
-                             ? ReadStatus{}
-                             : ReadFamilyGroups(c.FamilyNames, inLanguage("familias"), 40, c.GsFamilyGroups);
-              })
+        .check([&] {
+            // A missing "familias" has been reported and ends the start; its
+            // empty lines would only add a conversion error to the message.
+            return familiesMissing ? ReadStatus{}
+                                   : ReadFamilyGroups(c.FamilyNames, inLanguage("familias"), 40, c.GsFamilyGroups);
+        })
         .then([&] { SplitActivityCodes(c); })
         .then("PROFESIO", [&] { return ReadProfessions(files, inLanguage("PROFESIO"), c); })
         .then([&] {

@@ -1,5 +1,7 @@
 #include "core/data/Loading.h"
 
+#include <algorithm>
+
 #include "core/text/Text.h"
 
 namespace senvara {
@@ -9,13 +11,35 @@ LoadSequence& LoadSequence::then(std::string_view file, const std::function<Read
     if (ended()) {
         return *this;
     }
+    const std::size_t missingBefore = missingNotices();
     const ReadStatus status = action();
     if (!status.ok()) {
         m_report.error = status.error();
+    } else if (missingNotices() != missingBefore) {
+        m_report.filesMissing.emplace_back(file);
     } else {
         m_report.filesRead.emplace_back(file);
     }
     return *this;
+}
+
+LoadSequence& LoadSequence::check(const std::function<ReadStatus()>& action)
+{
+    if (!ended()) {
+        if (const ReadStatus status = action(); !status.ok()) {
+            m_report.error = status.error();
+        }
+    }
+    return *this;
+}
+
+std::size_t LoadSequence::missingNotices() const
+{
+    if (m_log == nullptr) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::count_if(m_log->notices.begin(), m_log->notices.end(),
+                                                  [](const Notice& n) { return n.kind == NoticeKind::MissingFile; }));
 }
 
 LoadSequence& LoadSequence::then(const std::function<void()>& action)

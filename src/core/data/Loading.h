@@ -18,6 +18,7 @@ namespace senvara {
 // Messages shown along the way and the failed-start flag are in the ReadLog.
 struct LoadReport {
     std::vector<std::string> filesRead;
+    std::vector<std::string> filesMissing; // reported as missing; the step went on
     std::optional<ReadError> error;
     // The step stopped because a missing file had marked the start as failed.
     bool stoppedByMissingFile = false;
@@ -28,7 +29,9 @@ struct LoadReport {
 // Runs reading actions in order and stops at the first error.
 class LoadSequence {
 public:
-    explicit LoadSequence(LoadReport& report) : m_report(report) {}
+    // With a log, a file that its reader reported as missing is listed as
+    // missing instead of read.
+    explicit LoadSequence(LoadReport& report, const ReadLog* log = nullptr) : m_report(report), m_log(log) {}
 
     // Runs the action unless an earlier one failed; `file` names what it reads.
     LoadSequence& then(std::string_view file, const std::function<ReadStatus()>& action);
@@ -36,10 +39,17 @@ public:
     // Runs a computation on what has been read, unless an earlier action failed.
     LoadSequence& then(const std::function<void()>& action);
 
+    // Runs a computation that can fail (a field that must be a number), unless
+    // an earlier action failed; it reads no file of its own.
+    LoadSequence& check(const std::function<ReadStatus()>& action);
+
     [[nodiscard]] bool ended() const { return m_report.ended(); }
 
 private:
+    std::size_t missingNotices() const;
+
     LoadReport& m_report;
+    const ReadLog* m_log;
 };
 
 // The 1-based position of the first family whose header begins with "|", or

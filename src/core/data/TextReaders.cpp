@@ -1,6 +1,9 @@
 #include "core/data/TextReaders.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/text/Text.h"
 
@@ -218,7 +221,7 @@ ReadStatus ReadUniversities(const FileSource& files, std::string_view name, Univ
     const ReadStatus status =
         forEachLine(file.bytes(), name, TextList::capacity, tables.count, [&](std::size_t i, std::string_view line) {
             // A code that is not a number is not reported; it reads as 0 (no community).
-            tables.codes[i] = ParseNumericField(Columns(line, 1, 2)).value_or(0);
+            tables.codes[i - 1] = ParseNumericField(Columns(line, 1, 2)).value_or(0);
             tables.names[i] = Columns(line, 3, 37);
             tables.hosts[i] = TrimRight(Columns(line, 38, 137));
         });
@@ -256,13 +259,23 @@ ReadStatus ReadDoubleDegrees(const FileSource& files, ReadLog& log, std::string_
         return file ? ReadStatus{} : ReadStatus{file.error()};
     }
     table.groupNames[0] = name;
+    // Every member line looks up two codes: map each code once to the first
+    // degree that has it (as DegreeIndexByCode finds it) instead of scanning
+    // the records on each lookup.
+    std::unordered_map<std::int32_t, int> degreeByCode;
+    const int lastDegree = std::min(degreeCount, static_cast<int>(DegreeRecordTable::records));
+    degreeByCode.reserve(static_cast<std::size_t>(std::max(lastDegree, 0)));
+    for (int d = 1; d <= lastDegree; ++d) {
+        degreeByCode.try_emplace(records.field(static_cast<std::size_t>(d), 9), d);
+    }
     auto degreeFrom = [&](std::string_view field) -> std::int32_t {
         const auto code = ParseNumericField(field);
         if (!code) {
             log.add(NoticeKind::BadDoubleDegreeCode, name, "ERROR en fichero de dobles");
             return 0;
         }
-        return DegreeIndexByCode(records, degreeCount, *code);
+        const auto found = degreeByCode.find(*code);
+        return found == degreeByCode.end() ? 0 : found->second;
     };
     LineReader lines(file.bytes());
     std::size_t lineNumber = 0;

@@ -68,11 +68,12 @@ ReadStatus ReadSubjectBlocks(const FileSource& files, ReadLog& log, std::string_
 ReadStatus ReadOtherSubjects(const FileSource& files, ReadLog& log, std::string_view name, SubjectTable& table);
 
 // "LUGAR": per line a two-digit community number, a 35-character university
-// name and the university's web host.
+// name and the university's web host. Names and hosts of university i are entry
+// i of their lists; its community number is element i - 1 of the codes.
 struct UniversityTables {
     TextList& names;
     TextList& hosts;
-    std::array<std::int32_t, TextList::capacity + 1>& codes;
+    std::array<std::int32_t, TextList::capacity>& codes;
     int& count;
 };
 ReadStatus ReadUniversities(const FileSource& files, std::string_view name, UniversityTables tables);

@@ -82,6 +82,17 @@ std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos)
 
 } // namespace
 
+bool IsValidUtf8(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (!decodeUtf8(bytes, pos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 char32_t Cp1252CodePoint(unsigned char byte)
 {
     if (byte >= 0x80 && byte < 0xA0) {

@@ -17,6 +17,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // `badOffset` receives the byte offset of the first offending character.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8, std::size_t* badOffset = nullptr);
 
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// truncated sequences).
+bool IsValidUtf8(std::string_view bytes);
+
 // The Unicode code point that a Windows-1252 byte stands for.
 char32_t Cp1252CodePoint(unsigned char byte);
 

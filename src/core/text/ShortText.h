@@ -45,6 +45,17 @@ public:
         std::copy_n(value.data(), m_length, m_chars.data());
     }
 
+    // The value followed by copies of `fill` up to `length` characters, all cut
+    // to N: how the list readers pad a line, without an intermediate string.
+    void assignPadded(std::string_view value, std::size_t length, char fill)
+    {
+        const std::size_t total = std::min(length, N);
+        const std::size_t copied = std::min(value.size(), total);
+        std::copy_n(value.data(), copied, m_chars.data());
+        std::fill(m_chars.data() + copied, m_chars.data() + total, fill);
+        m_length = static_cast<std::uint8_t>(total);
+    }
+
     void clear() { m_length = 0; }
 
     [[nodiscard]] std::size_t size() const { return m_length; }

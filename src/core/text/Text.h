@@ -53,13 +53,7 @@ template <std::size_t N> void AssignPadded(ShortText<N>& text, std::string_view 
     if (taken < w) {
         total = std::min(w, taken + std::min<std::size_t>(w - 1, 80));
     }
-    total = std::min(total, N);
-    std::array<char, N> buffer{};
-    const std::size_t copied = std::min(taken, total);
-    std::copy_n(line.data(), copied, buffer.data());
-    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(copied), buffer.begin() + static_cast<std::ptrdiff_t>(total),
-              ' ');
-    text.assign(std::string_view(buffer.data(), total));
+    text.assignPadded(line.substr(0, taken), total, ' ');
 }
 
 } // namespace senvara

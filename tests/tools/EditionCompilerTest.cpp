@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "Checker.h"
+#include "Model.h"
+#include "TestFiles.h"
+#include "core/data/BinaryReaders.h"
+#include "core/data/Catalogue.h"
+#include "core/data/Loading.h"
+#include "core/data/TextReaders.h"
+#include "core/text/Text.h"
+
+namespace senvara::edition {
+namespace {
+
+using senvara::testing::TempFolder;
+
+// A small but complete set of sources: two plain Grado Medio families in the
+// sixth group and one "other" family, one Grado Superior family, two degrees.
+std::map<std::string, std::string> SmallSources()
+{
+    std::string families;
+    const char* keys = "123456789ABCDEFGHIJKLMNOPQ";
+    for (int i = 0; i < 26; ++i) {
+        families += std::string("family\t") + keys[i] + "\tFamilia " + std::to_string(i + 1) + "\n";
+    }
+    for (int g = 1; g <= 9; ++g) {
+        families += "gm-group\tGrupo " + std::to_string(g) + (g == 6 ? "\t1\t2\t-\n" : "\t-\t-\t-\n");
+    }
+    for (int g = 1; g <= 9; ++g) {
+        families += "gs-group\tGrupo superior " + std::to_string(g) + (g == 6 ? "\tE\t1\t-\n" : "\t-\t-\t-\n");
+    }
+    families += "gm-other\tH\ngs-other\n";
+    return {
+        {"familias.tsv", families},
+        {"actividades.tsv", "# code\tname\nA001\tInformática\nA002\tDeporte y ocio\n"},
+        {"profesiones.tsv", "A001\t-\tProgramador/a\nA002\tA001\tMonitor/a deportivo/a\nA001\t-\tMarinero/a\n"},
+        {"areas.txt", "Científica\nArtística\nSanitaria\n"},
+        {"materiasp.txt", "Matemáticas II\nFísica\n"},
+        {"grupos-grados.txt", "Ingenierías\n"},
+        {"fp/requisitos.txt", "Título de Bachiller\nPrueba de acceso\n"},
+        {"fp/grado-medio.txt", "family: 1\nheader: Actividades Físicas\nabout: Deporte al aire libre\n"
+                               "title: Conducción de Actividades en el Medio Natural\njob: Guía de montaña\n"
+                               "module: Desplazamiento por el medio natural\nprofession: Monitor/a deportivo/a\n"
+                               "family: 2\nheader: Administración\ntitle: Gestión Administrativa\n"
+                               "module: Comunicación empresarial\nprofession: Programador/a\n"
+                               "family: H\nheader: |Marítimo-Pesquera\ntitle: Pesca y Transporte Marítimo\n"
+                               "module: Navegación\nprofession: Marinero/a\n"},
+        {"fp/grado-superior.txt", "family: E\nheader: Informática\ntitle: Desarrollo de Aplicaciones Web\n"
+                                  "job: Programador web\nmodule: Programación\nmodule: Bases de datos\n"
+                                  "area: 1\narea: 3\nrequirement: Prueba de acceso\nrequirement: Título de Bachiller\n"
+                                  "profession: Programador/a\n"
+                                  "family: 1\nheader: Deporte\ntitle: Animación de Actividades Físicas\n"
+                                  "module: Juegos\narea: 2\nrequirement: Título de Bachiller\n"
+                                  "profession: Monitor/a deportivo/a\n"},
+        {"grados.tsv", "Ingeniería Informática\t5\tIngenierías\t1\t0\tProgramador/a\tE\t7\tMatemáticas II;Física\n"
+                       "Ciencias de la Actividad Física y del Deporte\t3\t-\t2\t3\tMonitor/a deportivo/a\t1\t8\t-\n"},
+        {"otros.txt", "study:    Enseñanzas artísticas\nstudy: Música\ntext: Conservatorio superior\ntext:\n"
+                      "text: Cuatro cursos\n"},
+    };
+}
+
+struct Compiled {
+    Problems problems;
+    Edition edition;
+};
+
+Compiled Compile(const std::map<std::string, std::string>& sources)
+{
+    TempFolder folder;
+    for (const auto& [name, text] : sources) {
+        folder.write(name, text);
+    }
+    Compiled out;
+    out.edition = CompileEdition(folder.path(), out.problems);
+    return out;
+}
+
+std::string Describe(const Problems& problems)
+{
+    std::string text;
+    for (const auto& p : problems.all()) {
+        text += Problems::Format(p) + "\n";
+    }
+    return text;
+}
+
+TEST(EditionCompiler, RoundTripsThroughTheProgramReaders)
+{
+    const Compiled compiled = Compile(SmallSources());
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    MemoryFiles files;
+    for (const auto& [name, bytes] : compiled.edition.files) {
+        files.set(name, bytes);
+    }
+    ReadLog log;
+    auto c = MakeCatalogue();
+
+    ASSERT_TRUE(ReadTextList(files, log, "FP2", c->FpGmLines, ListWidthB).ok());
+    ASSERT_TRUE(ReadFamilyHeaders(files, log, "FP2", c->FpGmFamilies, c->FpGmFamilyLine, ListWidthB).ok());
+    EXPECT_EQ(c->FpGmLines.count, 6);
+    EXPECT_EQ(TrimRight(c->FpGmLines[2].view()), "Conducci\xF3n de Actividades en el Medio Natural");
+    EXPECT_EQ(TrimRight(c->FpGmFamilies[3].view()), "|Mar\xEDtimo-Pesquera");
+    EXPECT_EQ(c->FpGmFamilyLine[2], 3);
+
+    ASSERT_TRUE(ReadSubjectBlocks(files, log, "asignagm", false, c->FpGmSubjects).ok());
+    EXPECT_EQ(c->FpGmSubjects.groupCount, 6);
+    EXPECT_EQ(TrimRight(c->FpGmSubjects.at(1, 1).view()), "Deporte al aire libre");
+    EXPECT_EQ(TrimRight(c->FpGmSubjects.at(2, 1).view()), "Gu\xED"
+                                                          "a de monta\xF1"
+                                                          "a");
+    EXPECT_EQ(TrimRight(c->FpGmSubjects.at(2, 6).view()), "Desplazamiento por el medio natural");
+    EXPECT_TRUE(IsBlank(c->FpGmSubjects.at(2, 7).view()));
+
+    ASSERT_TRUE(ReadFpGmData(files, "datFPM", c->FpGmData).ok());
+    EXPECT_EQ(c->FpGmData.field(1, 3), 0) << "a family header has no family number";
+    EXPECT_EQ(c->FpGmData.field(2, 0), 2) << "profession 2 of profesiones.tsv";
+    EXPECT_EQ(c->FpGmData.field(2, 3), 1);
+    EXPECT_EQ(c->FpGmData.field(6, 3), 17) << "family H is number 17";
+
+    ASSERT_TRUE(ReadFpGsData(files, "datFPS", c->FpGsData).ok());
+    EXPECT_EQ(c->FpGsData.field(2, 0), 1);
+    EXPECT_EQ(c->FpGsData.field(2, 1), 3);
+    EXPECT_EQ(c->FpGsData.field(2, 4), 2) << "requirements keep their order";
+    EXPECT_EQ(c->FpGsData.field(2, 5), 1);
+    EXPECT_EQ(c->FpGsData.field(2, 17), 1);
+    EXPECT_EQ(c->FpGsData.field(2, 23), 14) << "family E is number 14";
+
+    ASSERT_TRUE(ReadTextPrefixes(files, log, "familias", c->FamilyNames).ok());
+    EXPECT_EQ(c->FamilyNames[14].view(), "EFamilia 14");
+    EXPECT_TRUE(c->FamilyNames[27].empty());
+    std::array<TFamilyGroup, 9> groups;
+    ASSERT_TRUE(ReadFamilyGroups(c->FamilyNames, "familias", 40, groups).ok());
+    EXPECT_EQ(groups[5].families, (std::array<std::int32_t, 3>{1, 2, 0}))
+        << "group numbers are the header positions in FP, not the family keys";
+    ASSERT_TRUE(ReadFamilyGroups(c->FamilyNames, "familias", 30, groups).ok());
+    EXPECT_EQ(groups[5].families, (std::array<std::int32_t, 3>{1, 2, 0}));
+    EXPECT_EQ(groups[5].name, "Grupo 6");
+
+    ASSERT_TRUE(ReadDegreeRecords(files, "datgrados", c->DegreeRecords).ok());
+    EXPECT_EQ(c->DegreeRecords.field(1, 0), 5);
+    EXPECT_EQ(c->DegreeRecords.field(1, 1), 1);
+    EXPECT_EQ(c->DegreeRecords.field(1, 8), 14);
+    EXPECT_EQ(c->DegreeRecords.field(1, 9), 7);
+    EXPECT_EQ(c->DegreeRecords.field(1, 10), 1);
+    EXPECT_EQ(c->DegreeRecords.field(1, 11), 2);
+    EXPECT_EQ(c->DegreeRecords.field(2, 3), 3);
+
+    ASSERT_TRUE(ReadOtherSubjects(files, log, "asignaot", c->OtherSubjects).ok());
+    EXPECT_EQ(c->OtherSubjects.groupCount, 2);
+    EXPECT_EQ(TrimRight(c->OtherSubjects.at(2, 3).view()), "Cuatro cursos");
+    ASSERT_TRUE(ReadTextList(files, log, "OTROS", c->OtherStudies, ListWidthC).ok());
+    EXPECT_EQ(c->OtherStudies[1].view().substr(0, 6), "   Ens");
+
+    EXPECT_NE(compiled.edition.files.at("PROFESIO").find("A002 A001 Monitor/a deportivo/a"), std::string::npos);
+    EXPECT_TRUE(log.notices.empty());
+}
+
+TEST(EditionCompiler, WritesWindows1252WithCrLf)
+{
+    const Compiled compiled = Compile(SmallSources());
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    EXPECT_EQ(compiled.edition.files.at("materiasp"), "Matem\xE1ticas II\r\nF\xEDsica\r\n");
+    EXPECT_EQ(compiled.edition.files.at("datFPM").size(), 4000u);
+    EXPECT_EQ(compiled.edition.files.at("datFPS").size(), 20000u);
+    EXPECT_EQ(compiled.edition.files.at("datgrados").size(), 16800u);
+}
+
+TEST(EditionCompiler, ACompiledEditionPassesTheCheck)
+{
+    const Compiled compiled = Compile(SmallSources());
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    TempFolder out;
+    Problems writing;
+    ASSERT_TRUE(WriteEdition(compiled.edition, out.path(), writing));
+    const CheckResult result = CheckEdition(out.path(), {"", true, false});
+    EXPECT_TRUE(result.problems.empty()) << Describe(result.problems);
+    const auto& s = result.summary;
+    EXPECT_NE(std::find(s.begin(), s.end(), "  total: 3 titles in 3 families"), s.end());
+    EXPECT_NE(std::find(s.begin(), s.end(), "Professions: 3"), s.end());
+}
+
+struct BrokenSource {
+    const char* what;
+    const char* file;
+    const char* find;    // text to replace in the source
+    const char* replace; // with this
+    const char* problem; // "file:line: ..." prefix expected among the problems
+};
+
+class BrokenSources : public ::testing::TestWithParam<BrokenSource> {};
+
+TEST_P(BrokenSources, FailWithFileAndLine)
+{
+    auto sources = SmallSources();
+    std::string& text = sources.at(GetParam().file);
+    const auto at = text.find(GetParam().find);
+    ASSERT_NE(at, std::string::npos) << GetParam().find;
+    text.replace(at, std::string_view(GetParam().find).size(), GetParam().replace);
+    const Compiled compiled = Compile(sources);
+    const std::string all = Describe(compiled.problems);
+    EXPECT_NE(all.find(GetParam().problem), std::string::npos) << GetParam().what << "\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenSources,
+    ::testing::Values(BrokenSource{"over-wide title", "fp/grado-medio.txt", "title: Gestión Administrativa",
+                                   "title: Gestión Administrativa con un nombre larguísimo que no cabe en sesenta",
+                                   "fp/grado-medio.txt:10: title has 70 characters, at most 60"},
+                      BrokenSource{"unknown family key", "fp/grado-superior.txt", "family: 1", "family: Z",
+                                   "fp/grado-superior.txt:12: unknown family key \"Z\""},
+                      BrokenSource{"unknown profession", "fp/grado-medio.txt", "profession: Programador/a",
+                                   "profession: Astronauta",
+                                   "fp/grado-medio.txt:12: unknown profession \"Astronauta\""},
+                      BrokenSource{"area out of range", "fp/grado-superior.txt", "area: 2", "area: 14",
+                                   "fp/grado-superior.txt:16: area must be a number from 1 to 3"},
+                      BrokenSource{"character outside Windows-1252", "grados.tsv", "Ingeniería Informática",
+                                   "Ingeniería Informática ∞",
+                                   "grados.tsv:1: degree name: character not representable"},
+                      BrokenSource{"subject not in materiasp", "grados.tsv", "Matemáticas II;Física", "Química",
+                                   "grados.tsv:1: unknown subject \"Química\""},
+                      BrokenSource{"repeated degree code", "grados.tsv", "\t8\t-\n", "\t7\t-\n",
+                                   "grados.tsv:2: code 7 is used by two degrees"},
+                      BrokenSource{"plain family after an other family", "fp/grado-medio.txt", "family: H\nheader: |",
+                                   "family: H\nheader: ", "is listed among the other families in familias.tsv"},
+                      BrokenSource{"family in no group", "familias.tsv", "Grupo 6\t1\t2\t-", "Grupo 6\t1\t-\t-",
+                                   "family 2 has Grado Medio titles but is in no group"},
+                      BrokenSource{"title without profession", "fp/grado-medio.txt", "profession: Marinero/a\n", "",
+                                   "fp/grado-medio.txt:15: title \"Pesca y Transporte Marítimo\" has no profession"},
+                      BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
+                                   "otros.txt:5: two blank lines in a row end a description"}));
+
+} // namespace
+} // namespace senvara::edition

@@ -1,0 +1,551 @@
+#include "Checker.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "core/data/BinaryReaders.h"
+#include "core/data/Catalogue.h"
+#include "core/data/EsoLoading.h"
+#include "core/data/Families.h"
+#include "core/data/HigherStudiesLoading.h"
+#include "core/data/Loading.h"
+#include "core/data/TextReaders.h"
+#include "core/text/Cp1252.h"
+#include "core/text/Text.h"
+
+namespace senvara::edition {
+namespace {
+
+struct TextFileRule {
+    const char* name;
+    std::size_t width; // the longest line the program keeps whole
+    bool language;     // read from the language folder in a regional edition
+};
+
+// Every text file the program reads at start-up, with the width its reader keeps.
+constexpr TextFileRule kTextFiles[] = {
+    {"textos", 75, true},    {"carreran", 60, true},   {"carreranb", 60, true},  {"OTROS", 45, true},
+    {"CUALIDAD", 60, true},  {"INTERES", 60, true},    {"ITINERAR", 54, true},   {"FP", 60, true},
+    {"REQFP", 45, true},     {"asignafp", 60, true},   {"asignaot", 60, true},   {"ACTIVIDA", 60, true},
+    {"familias", 60, true},  {"COMUNIDA", 45, false},  {"LUGAR", 137, false},    {"COMUINT", 114, false},
+    {"LU1", 60, false},      {"LU2", 60, false},       {"LU3", 60, false},       {"LU4", 60, false},
+    {"dobles", 40, false},   {"comarcas", 32, false},  {"comarcasm", 29, false}, {"MATERIAS", 60, true},
+    {"INFORMA", 60, true},   {"FPS", 50, true},        {"CUESTION", 50, true},   {"CUESGM", 75, true},
+    {"FP2", 60, true},       {"asignagm", 60, true},   {"fpip", 60, true},       {"IPmodulos", 60, true},
+    {"certifica", 60, true}, {"certificaH", 90, true}, {"materiasp", 70, true},  {"PROFESIO", 56, true},
+};
+
+constexpr const char* kBinaryFiles[] = {"datluggs", "datluggm", "datlugip", "datgrados", "datFPS",
+                                        "datFPM",   "datgruB",  "datcarn",  "puntos3"};
+
+std::string utf8(std::string_view cp1252)
+{
+    return Cp1252ToUtf8(cp1252);
+}
+
+class Check {
+public:
+    Check(const std::filesystem::path& folder, const CheckOptions& options)
+        : m_folder(folder), m_options(options), m_catalogue(MakeCatalogue())
+    {
+    }
+
+    CheckResult run()
+    {
+        for (const TextFileRule& rule : kTextFiles) {
+            checkTextFormat(rule);
+        }
+        for (const char* name : kBinaryFiles) {
+            if (!has(name) && m_options.requireAll) {
+                problem(name, 0, "missing");
+            }
+        }
+        loadAll();
+        checkProfessions();
+        checkFpGrade(false);
+        checkFpGrade(true);
+        checkFamilies();
+        checkDegrees();
+        checkOtherStudies();
+        if (m_options.summary) {
+            summarise();
+        }
+        return std::move(m_result);
+    }
+
+private:
+    std::string lang(const char* name) const { return m_options.languageFolder + name; }
+    bool has(const std::string& name) const { return m_folder.resolve(name).has_value(); }
+    bool loaded(const std::string& name) const { return m_loaded.contains(name); }
+    void problem(const std::string& file, int line, std::string message)
+    {
+        m_result.problems.add(file, line, std::move(message));
+    }
+
+    // Runs a reader on a file that is there; its messages become problems.
+    void load(const std::string& name, const std::function<ReadStatus(ReadLog&)>& read)
+    {
+        if (!has(name)) {
+            return;
+        }
+        ReadLog log;
+        const ReadStatus status = read(log);
+        for (const Notice& n : log.notices) {
+            problem(n.file, 0, utf8(n.text));
+        }
+        if (!status.ok()) {
+            problem(name, 0, utf8(status.error().message));
+        } else if (log.notices.empty()) {
+            m_loaded.insert(name);
+        }
+    }
+
+    void checkTextFormat(const TextFileRule& rule);
+    void loadAll();
+    void checkProfessions();
+    void checkFpGrade(bool higher);
+    void checkFamilies();
+    void checkGroups(const char* grade, int firstLine, const TextList& families, int lastPlain);
+    void checkDegrees();
+    void checkOtherStudies();
+    void summarise();
+
+    DataFolder m_folder;
+    CheckOptions m_options;
+    std::unique_ptr<Catalogue> m_catalogue;
+    HigherStudiesTables m_higher;
+    CheckResult m_result;
+    std::set<std::string> m_loaded;
+};
+
+void Check::checkTextFormat(const TextFileRule& rule)
+{
+    const std::string name = rule.language ? lang(rule.name) : std::string(rule.name);
+    const FileContent content = m_folder.read(name);
+    if (content.status == FileContent::Status::Missing) {
+        if (m_options.requireAll) {
+            problem(name, 0, "missing");
+        }
+        return;
+    }
+    if (content.status != FileContent::Status::Ok) {
+        problem(name, 0, "cannot be read: " + content.reason);
+        return;
+    }
+    const std::string& bytes = content.bytes;
+    bool multibyte = false;
+    for (const char c : bytes) {
+        multibyte = multibyte || static_cast<unsigned char>(c) >= 0x80;
+    }
+    if (multibyte && IsValidUtf8(bytes)) {
+        problem(name, 0, "looks like UTF-8; the program reads Windows-1252");
+        return;
+    }
+    int line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        const bool end = i == bytes.size();
+        const char c = end ? '\n' : bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (end && i == start) {
+                break;
+            }
+            if (!end && (c == '\n' || i + 1 >= bytes.size() || bytes[i + 1] != '\n')) {
+                problem(name, line, "line does not end with CR LF");
+            }
+            if (end) {
+                problem(name, line, "last line does not end with CR LF");
+            }
+            if (i - start > rule.width) {
+                problem(name, line,
+                        "line has " + std::to_string(i - start) + " characters, the program keeps " +
+                            std::to_string(rule.width));
+            }
+            if (!end && c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+            ++line;
+            start = i + 1;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+            problem(name, line, "holds a control or undefined byte " + std::to_string(b));
+        }
+    }
+}
+
+void Check::loadAll()
+{
+    Catalogue& c = *m_catalogue;
+    const FileSource& f = m_folder;
+    load(lang("PROFESIO"), [&](ReadLog&) { return ReadProfessions(f, lang("PROFESIO"), c); });
+    load(lang("ACTIVIDA"), [&](ReadLog& log) {
+        const ReadStatus status = ReadTextPrefixes(f, log, lang("ACTIVIDA"), c.ActivityNames);
+        SplitActivityCodes(c);
+        return status;
+    });
+    load(lang("materiasp"), [&](ReadLog&) { return ReadSubjectNames(f, lang("materiasp"), m_higher.SubjectNames); });
+    load(lang("ITINERAR"),
+         [&](ReadLog& log) { return ReadTextList(f, log, lang("ITINERAR"), m_higher.AreaNames, ListWidthA); });
+    load(lang("carreran"),
+         [&](ReadLog& log) { return ReadTextList(f, log, lang("carreran"), c.DegreeNames, ListWidthA); });
+    load(lang("carreranb"),
+         [&](ReadLog& log) { return ReadTextList(f, log, lang("carreranb"), c.DegreeNamesB, ListWidthA); });
+    load("datgrados", [&](ReadLog&) { return ReadDegreeRecords(f, "datgrados", c.DegreeRecords); });
+    load(lang("REQFP"),
+         [&](ReadLog& log) { return ReadTextList(f, log, lang("REQFP"), c.FpGsRequirements, ListWidthC); });
+    for (const bool higher : {false, true}) {
+        const std::string catalogue = lang(higher ? "FP" : "FP2");
+        TextList& lines = higher ? c.FpGsLines : c.FpGmLines;
+        load(catalogue, [&](ReadLog& log) {
+            const ReadStatus status = ReadTextList(f, log, catalogue, lines, ListWidthB);
+            if (!status.ok()) {
+                return status;
+            }
+            return higher ? ReadFamilyHeaders(f, log, catalogue, c.FpGsFamilies, c.FpGsFamilyLine, ListWidthB)
+                          : ReadFamilyHeaders(f, log, catalogue, c.FpGmFamilies, c.FpGmFamilyLine, ListWidthB);
+        });
+        const std::string subjects = lang(higher ? "asignafp" : "asignagm");
+        load(subjects, [&](ReadLog& log) {
+            return ReadSubjectBlocks(f, log, subjects, higher, higher ? c.FpGsSubjects : c.FpGmSubjects);
+        });
+    }
+    if (const int bar = FirstBarFamily(c.FpGsFamilies); bar > 0) {
+        c.LastPlainFamilyGs = bar - 1;
+    } else {
+        c.LastPlainFamilyGs = c.FpGsFamilies.count;
+    }
+    c.LastPlainFamily = c.FpGmFamilies.count;
+    SetFpGmFamilyBounds(c);
+    load("datFPS", [&](ReadLog&) { return ReadFpGsData(f, "datFPS", c.FpGsData); });
+    load("datFPM", [&](ReadLog&) { return ReadFpGmData(f, "datFPM", c.FpGmData); });
+    load(lang("familias"), [&](ReadLog& log) { return ReadTextPrefixes(f, log, lang("familias"), c.FamilyNames); });
+    load(lang("OTROS"), [&](ReadLog& log) { return ReadTextList(f, log, lang("OTROS"), c.OtherStudies, ListWidthC); });
+    load(lang("asignaot"), [&](ReadLog& log) { return ReadOtherSubjects(f, log, lang("asignaot"), c.OtherSubjects); });
+}
+
+void Check::checkProfessions()
+{
+    const Catalogue& c = *m_catalogue;
+    if (!loaded(lang("ACTIVIDA")) || !loaded(lang("PROFESIO"))) {
+        return;
+    }
+    std::set<std::string> codes;
+    for (int a = 1; a <= c.ActivityNames.count; ++a) {
+        const std::string code = c.ActivityCodes[static_cast<std::size_t>(a)].str();
+        if (code.size() != 4 || IsBlank(code) || !codes.insert(code).second) {
+            problem(lang("ACTIVIDA"), a, "sector code \"" + utf8(code) + "\" is blank, short or repeated");
+        }
+    }
+    if (c.ActivityNames.count > 30) {
+        problem(lang("ACTIVIDA"), 0, "more than 30 activity sectors");
+    }
+    for (int p = 1; p <= c.ProfessionCount; ++p) {
+        const auto& pair = c.ProfessionActivityCodes[static_cast<std::size_t>(p)];
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::string code = pair[k].str();
+            if ((k == 0 || !IsBlank(code)) && !codes.contains(code)) {
+                problem(lang("PROFESIO"), p, "activity sector \"" + utf8(code) + "\" is not in ACTIVIDA");
+            }
+        }
+        if (IsBlank(c.ProfessionNames[static_cast<std::size_t>(p)].view())) {
+            problem(lang("PROFESIO"), p, "profession without a name");
+        }
+    }
+}
+
+void Check::checkFpGrade(bool higher)
+{
+    const Catalogue& c = *m_catalogue;
+    const std::string catalogue = lang(higher ? "FP" : "FP2");
+    const std::string subjects = lang(higher ? "asignafp" : "asignagm");
+    const std::string records = higher ? "datFPS" : "datFPM";
+    if (!loaded(catalogue)) {
+        return;
+    }
+    const TextList& lines = higher ? c.FpGsLines : c.FpGmLines;
+    const TextList& families = higher ? c.FpGsFamilies : c.FpGmFamilies;
+    const SubjectTable& table = higher ? c.FpGsSubjects : c.FpGmSubjects;
+    if (loaded(subjects) && table.groupCount != lines.count) {
+        problem(subjects, 0,
+                "holds " + std::to_string(table.groupCount) + " blocks for the " + std::to_string(lines.count) +
+                    " lines of " + catalogue);
+    }
+    if (lines.count > 0 && lines[1].at(0) != '-') {
+        problem(catalogue, 1, "the first line must be a family header (beginning with \"-\")");
+    }
+    bool bar = false;
+    for (int k = 1; k <= families.count; ++k) {
+        const bool isBar = families[static_cast<std::size_t>(k)].at(0) == '|';
+        if (bar && !isBar) {
+            const auto line = (higher ? c.FpGsFamilyLine : c.FpGmFamilyLine)[static_cast<std::size_t>(k)];
+            problem(catalogue, line, "a family not beginning with \"|\" after one that does: those come last");
+        }
+        bar = bar || isBar;
+    }
+    const std::size_t maxLines = higher ? 170 : 192;
+    if (static_cast<std::size_t>(lines.count) > maxLines) {
+        problem(catalogue, 0,
+                "has " + std::to_string(lines.count) + " lines, the program holds " + std::to_string(maxLines));
+    }
+    if (!loaded(records)) {
+        return;
+    }
+    const int professions = c.ProfessionCount;
+    int family = 0;
+    for (int t = 1; t <= 200; ++t) {
+        const auto field = [&](std::size_t f) {
+            return higher ? c.FpGsData.field(static_cast<std::size_t>(t), f)
+                          : c.FpGmData.field(static_cast<std::size_t>(t), f);
+        };
+        const std::size_t fields = higher ? 25 : 5;
+        if (t > lines.count) {
+            for (std::size_t f = 0; f < fields; ++f) {
+                if (field(f) != 0) {
+                    problem(records, t,
+                            "record beyond the " + std::to_string(lines.count) + " lines of " + catalogue +
+                                " is not empty");
+                    break;
+                }
+            }
+            continue;
+        }
+        const bool header = lines[static_cast<std::size_t>(t)].at(0) == '-';
+        const int familyField = field(higher ? 23 : 3);
+        if (header) {
+            if (familyField != 0) {
+                problem(records, t, "a family header carries a family number");
+            }
+            family = 0;
+            continue;
+        }
+        const std::string title = utf8(TrimRight(lines[static_cast<std::size_t>(t)].view()));
+        if (familyField < 1 || familyField > FamilyTotal) {
+            problem(records, t, "title \"" + title + "\" has family number " + std::to_string(familyField));
+        } else if (family != 0 && familyField != family) {
+            problem(records, t, "title \"" + title + "\" has another family number than the titles before it");
+        }
+        family = familyField;
+        const std::size_t firstProfession = higher ? 17 : 0;
+        const std::size_t lastProfession = higher ? 22 : 2;
+        bool anyProfession = false;
+        for (std::size_t f = firstProfession; f <= lastProfession; ++f) {
+            if (field(f) < 0 || field(f) > professions) {
+                problem(records, t,
+                        "title \"" + title + "\": profession " + std::to_string(field(f)) + " is not in PROFESIO");
+            }
+            anyProfession = anyProfession || field(f) > 0;
+        }
+        if (!anyProfession) {
+            problem(records, t, "title \"" + title + "\" leads to no profession");
+        }
+        if (higher) {
+            bool anyArea = false;
+            for (std::size_t f = 0; f <= 3; ++f) {
+                if (field(f) < 0 || field(f) > 13) {
+                    problem(records, t, "title \"" + title + "\": area " + std::to_string(field(f)) + " out of 1..13");
+                }
+                anyArea = anyArea || field(f) > 0;
+            }
+            if (!anyArea) {
+                problem(records, t, "title \"" + title + "\" has no interest area");
+            }
+            for (std::size_t f = 4; f <= 16; ++f) {
+                if (field(f) < 0 || field(f) > c.FpGsRequirements.count) {
+                    problem(records, t,
+                            "title \"" + title + "\": requirement line " + std::to_string(field(f)) +
+                                " is not in REQFP");
+                }
+            }
+        }
+    }
+}
+
+void Check::checkGroups(const char* grade, int firstLine, const TextList& families, int lastPlain)
+{
+    const std::string file = lang("familias");
+    std::map<int, int> groupOf;
+    for (int g = 0; g < 9; ++g) {
+        const int line = firstLine + g;
+        TFamilyGroup group;
+        const ReadStatus status =
+            ParseFamilyGroup(file, static_cast<std::size_t>(line),
+                             m_catalogue->FamilyNames[static_cast<std::size_t>(line)].view(), group);
+        if (!status.ok()) {
+            problem(file, line, utf8(status.error().message));
+            continue;
+        }
+        if (group.name.empty()) {
+            problem(file, line, std::string(grade) + " group without a name");
+        }
+        for (std::size_t s = 0; s < 3; ++s) {
+            const int f = group.families[s];
+            if (f == 0) {
+                continue;
+            }
+            if (f < 0 || f > lastPlain) {
+                problem(file, line,
+                        std::string(grade) + " group names family " + std::to_string(f) +
+                            ", which is not a plain family of the catalogue (1.." + std::to_string(lastPlain) + ")");
+            } else if (!groupOf.emplace(f, line).second) {
+                problem(file, line, std::string(grade) + " family " + std::to_string(f) + " is in two groups");
+            }
+        }
+        if (g == 5 && (group.families[0] == 0 || group.families[1] == 0 || group.families[2] != 0)) {
+            problem(file, line, std::string(grade) + " sixth group must use exactly its first two slots");
+        }
+    }
+    for (int f = 1; f <= lastPlain && f <= families.count; ++f) {
+        if (!groupOf.contains(f)) {
+            problem(file, 0,
+                    std::string(grade) + " family \"" + utf8(TrimRight(families[static_cast<std::size_t>(f)].view())) +
+                        "\" is in no group: students cannot reach it");
+        }
+    }
+}
+
+void Check::checkFamilies()
+{
+    const Catalogue& c = *m_catalogue;
+    const std::string file = lang("familias");
+    if (!loaded(file)) {
+        return;
+    }
+    for (int i = 1; i <= FamilyTotal; ++i) {
+        const auto& line = c.FamilyNames[static_cast<std::size_t>(i)];
+        if (line.at(0) != FamilyKeyFromNumber(i) ||
+            IsBlank(line.view().substr(std::min<std::size_t>(1, line.size())))) {
+            problem(file, i, std::string("line must hold family key ") + FamilyKeyFromNumber(i) + " and its name");
+        }
+    }
+    if (!IsBlank(c.FamilyNames[27].view())) {
+        problem(file, 27, "must be empty: the family list ends there");
+    }
+    if (loaded(lang("FP2"))) {
+        checkGroups("Grado Medio", 30, c.FpGmFamilies,
+                    FirstBarFamily(c.FpGmFamilies) > 0 ? FirstBarFamily(c.FpGmFamilies) - 1 : c.FpGmFamilies.count);
+    }
+    if (loaded(lang("FP"))) {
+        checkGroups("Grado Superior", 40, c.FpGsFamilies, c.LastPlainFamilyGs);
+    }
+}
+
+void Check::checkDegrees()
+{
+    const Catalogue& c = *m_catalogue;
+    const std::string names = lang("carreran");
+    if (!loaded(names) || !loaded("datgrados")) {
+        return;
+    }
+    if (c.DegreeCount() > 300) {
+        problem(names, 0, "more than 300 degrees");
+    }
+    std::set<std::string> seen;
+    std::set<int> codes;
+    for (int d = 1; d <= 300; ++d) {
+        const auto field = [&](std::size_t f) { return c.DegreeRecords.field(static_cast<std::size_t>(d), f); };
+        if (d > c.DegreeCount()) {
+            for (std::size_t f = 0; f < 14; ++f) {
+                if (field(f) != 0) {
+                    problem("datgrados", d, "record beyond the degrees of carreran is not empty");
+                    break;
+                }
+            }
+            continue;
+        }
+        const std::string name = utf8(TrimRight(c.DegreeNames[static_cast<std::size_t>(d)].view()));
+        if (name.empty() || !seen.insert(name).second) {
+            problem(names, d, "degree name \"" + name + "\" is empty or repeated");
+        }
+        const auto bad = [&](const std::string& what) { problem("datgrados", d, "degree \"" + name + "\": " + what); };
+        if (field(0) < 1 || field(0) > 5) {
+            bad("branch " + std::to_string(field(0)) + " out of 1..5");
+        }
+        if (field(1) < 0 || field(1) > c.DegreeNamesB.count) {
+            bad("group " + std::to_string(field(1)) + " is not a line of carreranb");
+        }
+        if (field(2) < 1 || field(2) > 12 || field(3) < 0 || field(3) > 12) {
+            bad("interest areas must be 1..12 (the second may be 0)");
+        }
+        bool anyProfession = false;
+        for (std::size_t f = 4; f <= 7; ++f) {
+            if (field(f) < 0 || field(f) > c.ProfessionCount) {
+                bad("profession " + std::to_string(field(f)) + " is not in PROFESIO");
+            }
+            anyProfession = anyProfession || field(f) > 0;
+        }
+        if (!anyProfession) {
+            bad("leads to no profession");
+        }
+        if (field(8) < 0 || field(8) > FamilyTotal) {
+            bad("family " + std::to_string(field(8)) + " out of 0..26");
+        }
+        if (field(9) < 1 || field(9) > 999 || !codes.insert(field(9)).second) {
+            bad("code " + std::to_string(field(9)) + " is missing, out of 1..999 or repeated");
+        }
+        for (std::size_t f = 10; f <= 13; ++f) {
+            if (field(f) != 50 && (field(f) < 0 || field(f) > m_higher.SubjectNames.count)) {
+                bad("subject " + std::to_string(field(f)) + " is not a line of materiasp");
+            }
+        }
+    }
+}
+
+void Check::checkOtherStudies()
+{
+    const Catalogue& c = *m_catalogue;
+    if (loaded(lang("OTROS")) && loaded(lang("asignaot")) && c.OtherSubjects.groupCount != c.OtherStudies.count) {
+        problem(lang("asignaot"), 0,
+                "holds " + std::to_string(c.OtherSubjects.groupCount) + " descriptions for the " +
+                    std::to_string(c.OtherStudies.count) + " lines of OTROS");
+    }
+}
+
+void Check::summarise()
+{
+    const Catalogue& c = *m_catalogue;
+    auto& out = m_result.summary;
+    for (const bool higher : {false, true}) {
+        const TextList& lines = higher ? c.FpGsLines : c.FpGmLines;
+        const TextList& families = higher ? c.FpGsFamilies : c.FpGmFamilies;
+        const FamilyLineNumbers& starts = higher ? c.FpGsFamilyLine : c.FpGmFamilyLine;
+        int titles = 0;
+        out.push_back(std::string(higher ? "FP Grado Superior" : "FP Grado Medio") + " titles per family:");
+        for (int k = 1; k <= families.count; ++k) {
+            const int next = k < families.count ? starts[static_cast<std::size_t>(k + 1)] : lines.count + 1;
+            const int n = next - starts[static_cast<std::size_t>(k)] - 1;
+            titles += n;
+            out.push_back("  " + utf8(TrimRight(families[static_cast<std::size_t>(k)].view())) + ": " +
+                          std::to_string(n));
+        }
+        out.push_back("  total: " + std::to_string(titles) + " titles in " + std::to_string(families.count) +
+                      " families");
+    }
+    std::array<int, 6> perBranch{};
+    for (int d = 1; d <= std::min(c.DegreeCount(), 300); ++d) {
+        const int b = c.DegreeRecords.field(static_cast<std::size_t>(d), 0);
+        perBranch[static_cast<std::size_t>(b >= 1 && b <= 5 ? b : 0)]++;
+    }
+    out.push_back("Degrees per branch:");
+    for (int b = 1; b <= 5; ++b) {
+        out.push_back("  branch " + std::to_string(b) + ": " + std::to_string(perBranch[static_cast<std::size_t>(b)]));
+    }
+    out.push_back("  total: " + std::to_string(c.DegreeCount()) + " degrees in " +
+                  std::to_string(c.DegreeNamesB.count) + " groups");
+    out.push_back("Professions: " + std::to_string(c.ProfessionCount));
+    out.push_back("Activity sectors: " + std::to_string(c.ActivityNames.count));
+    out.push_back("Other studies: " + std::to_string(c.OtherStudies.count));
+}
+
+} // namespace
+
+CheckResult CheckEdition(const std::filesystem::path& folder, const CheckOptions& options)
+{
+    return Check(folder, options).run();
+}
+
+} // namespace senvara::edition

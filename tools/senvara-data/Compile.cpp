@@ -1,0 +1,19 @@
+#include "Model.h"
+
+namespace senvara::edition {
+
+Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& problems)
+{
+    CompileModel model;
+    model.sourceRoot = sourceRoot;
+    Edition edition;
+    CompileBasicLists(model, edition, problems);
+    CompileFpCatalogues(model, edition, problems);
+    CompileFamilies(model, edition, problems);
+    CompileDegrees(model, edition, problems);
+    CompileOtherStudies(model, edition, problems);
+    CompileProgrammesAndCertificates(model, edition, problems);
+    return edition;
+}
+
+} // namespace senvara::edition

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Edition.h"
+#include "Source.h"
+
+namespace senvara::edition {
+
+struct FamilySource {
+    char key = 0;
+    int number = 0;
+    std::string name; // UTF-8
+};
+
+struct FamilyGroupSource {
+    std::string name;           // UTF-8
+    std::array<char, 3> keys{}; // '\0' for an empty slot
+    int line = 0;
+};
+
+// A title of an FP catalogue as compiled: where it stands and what it refers to.
+struct FpLine {
+    bool header = false;
+    char family = 0;
+    std::string text; // UTF-8: header text or title name
+    int line = 0;     // source line
+};
+
+// What the compilation steps learn from the sources and hand on to the
+// steps that refer to it. Names are kept in UTF-8 as written in the sources.
+struct CompileModel {
+    std::filesystem::path sourceRoot;
+
+    std::vector<FamilySource> families;
+    std::vector<FamilyGroupSource> gmGroups;
+    std::vector<FamilyGroupSource> gsGroups;
+    std::vector<char> gmOther;
+    std::vector<char> gsOther;
+    bool familiesRead = false;
+
+    std::map<std::string, int> activityByCode;
+    std::map<std::string, int> professionByName;
+    std::map<std::string, int> subjectByName;
+    std::map<std::string, int> degreeGroupByName;
+    std::map<std::string, int> requirementByText;
+    int areaCount = 0;
+
+    std::vector<FpLine> gmLines;
+    std::vector<FpLine> gsLines;
+    bool gmRead = false;
+    bool gsRead = false;
+
+    // The header position (1-based among the catalogue's family headers) of
+    // each family key in "FP2" and "FP".
+    [[nodiscard]] std::map<char, int> headerPositions(const std::vector<FpLine>& lines) const;
+    [[nodiscard]] bool knowsFamily(char key) const;
+};
+
+// Each step reads its sources (skipping quietly when its own source file does
+// not exist yet), adds its shipped files to the edition and reports problems
+// with file and line.
+void CompileBasicLists(CompileModel& model, Edition& edition, Problems& problems);
+void CompileFpCatalogues(CompileModel& model, Edition& edition, Problems& problems);
+void CompileFamilies(CompileModel& model, Edition& edition, Problems& problems);
+void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems);
+void CompileOtherStudies(CompileModel& model, Edition& edition, Problems& problems);
+void CompileProgrammesAndCertificates(CompileModel& model, Edition& edition, Problems& problems);
+
+// All steps in order.
+Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& problems);
+
+} // namespace senvara::edition

@@ -70,6 +70,8 @@ public:
         checkFamilies();
         checkDegrees();
         checkOtherStudies();
+        checkProgrammes();
+        checkCertificates();
         if (m_options.summary) {
             summarise();
         }
@@ -111,6 +113,11 @@ private:
     void checkGroups(const char* grade, int firstLine, const TextList& families, int lastPlain);
     void checkDegrees();
     void checkOtherStudies();
+    void checkProgrammes();
+    void checkCertificates();
+    void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,
+                         std::set<char>& grouped);
+    bool checkGroupedList(const std::string& file, const TextList& lines, std::size_t codeLength);
     void summarise();
 
     DataFolder m_folder;
@@ -226,6 +233,13 @@ void Check::loadAll()
     load(lang("familias"), [&](ReadLog& log) { return ReadTextPrefixes(f, log, lang("familias"), c.FamilyNames); });
     load(lang("OTROS"), [&](ReadLog& log) { return ReadTextList(f, log, lang("OTROS"), c.OtherStudies, ListWidthC); });
     load(lang("asignaot"), [&](ReadLog& log) { return ReadOtherSubjects(f, log, lang("asignaot"), c.OtherSubjects); });
+    load(lang("fpip"), [&](ReadLog& log) { return ReadTextList(f, log, lang("fpip"), c.PcpiLines, ListWidthB); });
+    load(lang("IPmodulos"),
+         [&](ReadLog& log) { return ReadTextList(f, log, lang("IPmodulos"), c.PcpiModules, ListWidthB); });
+    load(lang("certifica"),
+         [&](ReadLog& log) { return ReadTextList(f, log, lang("certifica"), c.CertificateLines, ListWidthB); });
+    load(lang("certificaH"),
+         [&](ReadLog& log) { return ReadTextPrefixes(f, log, lang("certificaH"), c.CertificateTexts); });
 }
 
 void Check::checkProfessions()
@@ -505,6 +519,118 @@ void Check::checkOtherStudies()
     }
 }
 
+// The first lines of "fpip" and "certifica" are nine groups whose codes list the
+// family keys they show ("*" fills; a code beginning with "0" is a shortcut).
+void Check::checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,
+                            std::set<char>& grouped)
+{
+    for (std::size_t g = 1; g <= 9; ++g) {
+        const std::string_view line = lines[g].view();
+        if (line.at(0) == '0') {
+            continue;
+        }
+        for (std::size_t i = 0; i < codeLength; ++i) {
+            const char key = line.size() > i ? line[i] : ' ';
+            if (key == '*' || (i == codeLength - 1 && codeLength == 4)) {
+                continue;
+            }
+            if (FamilyNumberFromKey(std::string_view(&key, 1)) == 0) {
+                problem(file, static_cast<int>(g), std::string("group code holds \"") + key + "\", not a family key");
+            } else {
+                grouped.insert(key);
+            }
+        }
+        if (IsBlank(line.substr(std::min(codeLength, line.size())))) {
+            problem(file, static_cast<int>(g), "group without a name");
+        }
+    }
+}
+
+// A list of nine groups followed by family headings and entries ("fpip",
+// "certifica"): every entry begins with a family key that some group shows.
+bool Check::checkGroupedList(const std::string& file, const TextList& lines, std::size_t codeLength)
+{
+    if (lines.count < 9) {
+        problem(file, 0, "needs the 9 group lines first");
+        return false;
+    }
+    std::set<char> grouped;
+    checkGroupCodes(file, lines, codeLength, grouped);
+    for (int n = 10; n <= lines.count; ++n) {
+        const std::string_view line = lines[static_cast<std::size_t>(n)].view();
+        const char key = line.at(0);
+        if (FamilyNumberFromKey(std::string_view(&key, 1)) == 0) {
+            problem(file, n, "line does not begin with a family key");
+        } else if (!grouped.contains(key)) {
+            problem(file, n, std::string("family ") + key + " is in no group: students cannot reach it");
+        }
+        if (IsBlank(line.substr(1)) || (line.at(1) == '-' && IsBlank(line.substr(2)))) {
+            problem(file, n, "entry or heading without text");
+        }
+    }
+    return true;
+}
+
+void Check::checkProgrammes()
+{
+    const Catalogue& c = *m_catalogue;
+    const std::string file = lang("fpip");
+    if (!loaded(file) || !checkGroupedList(file, c.PcpiLines, 4)) {
+        return;
+    }
+    const int programmes = c.PcpiLines.count - 9;
+    if (programmes > 110) {
+        problem(file, 0, "more than 110 programmes and headings: IPmodulos holds ten lines for each of 110");
+    }
+    if (loaded(lang("IPmodulos")) && c.PcpiModules.count != 10 * programmes) {
+        problem(lang("IPmodulos"), 0,
+                "holds " + std::to_string(c.PcpiModules.count) + " lines; ten per programme line of fpip make " +
+                    std::to_string(10 * programmes));
+    }
+}
+
+void Check::checkCertificates()
+{
+    const Catalogue& c = *m_catalogue;
+    const std::string file = lang("certifica");
+    const std::string texts = lang("certificaH");
+    if (!loaded(file) || !checkGroupedList(file, c.CertificateLines, 8)) {
+        return;
+    }
+    if (!loaded(texts)) {
+        return;
+    }
+    if (c.CertificateTexts.count != c.CertificateLines.count) {
+        problem(texts, 0,
+                "holds " + std::to_string(c.CertificateTexts.count) + " lines for the " +
+                    std::to_string(c.CertificateLines.count) + " lines of certifica");
+        return;
+    }
+    std::string codes;
+    for (std::size_t r = 1; r <= 9; ++r) {
+        codes += c.CertificateTexts[r].at(0);
+    }
+    for (int n = 10; n <= c.CertificateTexts.count; ++n) {
+        if (c.CertificateLines[static_cast<std::size_t>(n)].at(1) == '-') {
+            continue; // a family heading: its text line is not read
+        }
+        const std::string_view line = c.CertificateTexts[static_cast<std::size_t>(n)].view();
+        for (std::size_t i = 0; i < 3; ++i) {
+            const char code = i < line.size() ? line[i] : ' ';
+            if (code != ' ' && codes.find(code) == std::string::npos) {
+                problem(texts, n, std::string("requirement code \"") + code + "\" is not one of the first nine lines");
+            }
+        }
+        const auto hours = ParseNumericField(TrimRight(Columns(line, 4, 6)));
+        if (!hours || *hours <= 0) {
+            problem(texts, n, "columns 4-6 must hold the hours of training");
+        }
+        if (IsBlank(ColumnsFrom(line, 8))) {
+            problem(texts, n, "certificate without a description");
+        }
+    }
+}
+
 void Check::summarise()
 {
     const Catalogue& c = *m_catalogue;
@@ -536,9 +662,40 @@ void Check::summarise()
     }
     out.push_back("  total: " + std::to_string(c.DegreeCount()) + " degrees in " +
                   std::to_string(c.DegreeNamesB.count) + " groups");
+    out.push_back("Studies per family (degrees, FP superior, FP medio, PCPI, certificates):");
+    for (int f = 1; f <= FamilyTotal; ++f) {
+        std::array<int, 5> n{};
+        for (int d = 1; d <= std::min(c.DegreeCount(), 300); ++d) {
+            n[0] += c.DegreeRecords.field(static_cast<std::size_t>(d), 8) == f ? 1 : 0;
+        }
+        for (int t = 1; t <= std::min(c.FpGsLines.count, 200); ++t) {
+            n[1] += c.FpGsData.field(static_cast<std::size_t>(t), 23) == f ? 1 : 0;
+        }
+        for (int t = 1; t <= std::min(c.FpGmLines.count, 200); ++t) {
+            n[2] += c.FpGmData.field(static_cast<std::size_t>(t), 3) == f ? 1 : 0;
+        }
+        const char key = FamilyKeyFromNumber(f);
+        for (int p = 10; p <= c.PcpiLines.count; ++p) {
+            const auto& line = c.PcpiLines[static_cast<std::size_t>(p)];
+            n[3] += line.at(0) == key && line.at(1) != '-' ? 1 : 0;
+        }
+        for (int p = 10; p <= c.CertificateLines.count; ++p) {
+            const auto& line = c.CertificateLines[static_cast<std::size_t>(p)];
+            n[4] += line.at(0) == key && line.at(1) != '-' ? 1 : 0;
+        }
+        const std::string name =
+            f <= c.FamilyNames.count
+                ? utf8(TrimRight(ColumnsFrom(c.FamilyNames[static_cast<std::size_t>(f)].view(), 2)))
+                : std::string(1, key);
+        out.push_back("  " + std::string(1, key) + " " + name + ": " + std::to_string(n[0]) + ", " +
+                      std::to_string(n[1]) + ", " + std::to_string(n[2]) + ", " + std::to_string(n[3]) + ", " +
+                      std::to_string(n[4]));
+    }
     out.push_back("Professions: " + std::to_string(c.ProfessionCount));
     out.push_back("Activity sectors: " + std::to_string(c.ActivityNames.count));
     out.push_back("Other studies: " + std::to_string(c.OtherStudies.count));
+    out.push_back("Initial programmes and headings: " + std::to_string(std::max(c.PcpiLines.count - 9, 0)));
+    out.push_back("Certificates and headings: " + std::to_string(std::max(c.CertificateLines.count - 9, 0)));
 }
 
 } // namespace

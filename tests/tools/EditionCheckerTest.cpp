@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Checker.h"
+#include "Model.h"
+#include "SmallEdition.h"
+#include "TestFiles.h"
+#include "core/text/Cp1252.h"
+
+namespace senvara::edition {
+namespace {
+
+using senvara::testing::TempFolder;
+
+Edition CompiledSmallEdition()
+{
+    TempFolder sources;
+    for (const auto& [name, text] : SmallSources()) {
+        sources.write(name, text);
+    }
+    Problems problems;
+    Edition edition = CompileEdition(sources.path(), problems);
+    EXPECT_TRUE(problems.empty());
+    return edition;
+}
+
+CheckResult CheckEditionFiles(const Edition& edition, CheckOptions options = {})
+{
+    TempFolder folder;
+    for (const auto& [name, bytes] : edition.files) {
+        folder.write(name, bytes);
+    }
+    return CheckEdition(folder.path(), options);
+}
+
+// Sets field f of record r (1-based) of a binary file of `fields` integers per record.
+void SetField(std::string& bytes, std::size_t fields, std::size_t record, std::size_t f, std::int32_t value)
+{
+    const std::size_t at = ((record - 1) * fields + f) * 4;
+    for (int k = 0; k < 4; ++k) {
+        bytes[at + static_cast<std::size_t>(k)] =
+            static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * k)) & 0xFF);
+    }
+}
+
+// Replaces the first occurrence of `from` in a shipped file.
+void Replace(std::string& bytes, const std::string& from, const std::string& to)
+{
+    const auto at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+}
+
+TEST(EditionChecker, ACompiledEditionHasNoProblem)
+{
+    const CheckResult result = CheckEditionFiles(CompiledSmallEdition(), {"", true, false});
+    EXPECT_TRUE(result.problems.empty()) << Describe(result.problems);
+    const auto& s = result.summary;
+    EXPECT_NE(std::find(s.begin(), s.end(), "  E Familia 14: 1, 1, 0, 1, 1"), s.end())
+        << "studies per family count degrees, both FP grades, programmes and certificates";
+}
+
+TEST(EditionChecker, AMissingFileIsAProblemOnlyWhenEveryFileIsRequired)
+{
+    Edition edition = CompiledSmallEdition();
+    edition.files.erase("datFPS");
+    EXPECT_TRUE(CheckEditionFiles(edition).problems.empty());
+    const auto result = CheckEditionFiles(edition, {"", false, true});
+    EXPECT_NE(Describe(result.problems).find("datFPS: missing"), std::string::npos);
+    EXPECT_NE(Describe(result.problems).find("textos: missing"), std::string::npos);
+}
+
+struct BrokenEdition {
+    const char* what;
+    std::function<void(Edition&)> breakIt;
+    const char* problem; // expected among the problems
+};
+
+class BrokenEditions : public ::testing::TestWithParam<BrokenEdition> {};
+
+TEST_P(BrokenEditions, AreReportedWithFileAndLine)
+{
+    Edition edition = CompiledSmallEdition();
+    GetParam().breakIt(edition);
+    const std::string all = Describe(CheckEditionFiles(edition).problems);
+    EXPECT_NE(all.find(GetParam().problem), std::string::npos) << GetParam().what << "\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenEditions,
+    ::testing::Values(
+        BrokenEdition{"family number out of range", [](Edition& e) { SetField(e.files.at("datFPM"), 5, 2, 3, 27); },
+                      "datFPM:2: title \"Conducci\xC3\xB3n de Actividades en el Medio Natural\" has family number 27"},
+        BrokenEdition{"subject blocks short of the catalogue",
+                      [](Edition& e) {
+                          std::string& b = e.files.at("asignagm");
+                          for (int i = 0; i < 26; ++i) {
+                              b.erase(b.rfind("\r\n", b.size() - 3) + 2);
+                          }
+                      },
+                      "asignagm: holds 5 blocks for the 6 lines of FP2"},
+        BrokenEdition{"a group names an other family",
+                      [](Edition& e) { Replace(e.files.at("familias"), " 1 2 0Grupo 6", " 1 2 3Grupo 6"); },
+                      "familias:35: Grado Medio group names family 3, which is not a plain family"},
+        BrokenEdition{"a line wider than its reader keeps",
+                      [](Edition& e) { Replace(e.files.at("FP2"), "Gesti\xF3n Administrativa", std::string(61, 'x')); },
+                      "FP2:4: line has 61 characters, the program keeps 60"},
+        BrokenEdition{"LF line ends", [](Edition& e) { Replace(e.files.at("carreran"), "\r\n", "\n"); },
+                      "carreran:1: line does not end with CR LF"},
+        BrokenEdition{"a file written in UTF-8",
+                      [](Edition& e) { e.files.at("materiasp") = Cp1252ToUtf8(e.files.at("materiasp")); },
+                      "materiasp: looks like UTF-8"},
+        BrokenEdition{"a profession that does not exist",
+                      [](Edition& e) { SetField(e.files.at("datgrados"), 14, 1, 5, 999); },
+                      "profession 999 is not in PROFESIO"},
+        BrokenEdition{"a requirement line that does not exist",
+                      [](Edition& e) { SetField(e.files.at("datFPS"), 25, 2, 6, 40); },
+                      "requirement line 40 is not in REQFP"},
+        BrokenEdition{"a record beyond the catalogue",
+                      [](Edition& e) { SetField(e.files.at("datFPS"), 25, 150, 23, 3); },
+                      "datFPS:150: record beyond the 4 lines of FP is not empty"},
+        BrokenEdition{"a degree branch out of range",
+                      [](Edition& e) { SetField(e.files.at("datgrados"), 14, 2, 0, 6); }, "branch 6 out of 1..5"},
+        BrokenEdition{
+            "a programme without a family key",
+            [](Edition& e) { Replace(e.files.at("fpip"), "3Auxiliar de agricultura", "ZAuxiliar de agricultura"); },
+            "fpip:11: line does not begin with a family key"},
+        BrokenEdition{"a programme of a family in no group",
+                      [](Edition& e) { Replace(e.files.at("fpip"), "E***Inform", "****Inform"); },
+                      "fpip:12: family E is in no group"},
+        BrokenEdition{"modules out of step with the programmes",
+                      [](Edition& e) { e.files.at("IPmodulos").append("extra\r\n"); },
+                      "IPmodulos: holds 31 lines; ten per programme line of fpip make 30"},
+        BrokenEdition{"an unknown requirement code of a certificate",
+                      [](Edition& e) { Replace(e.files.at("certificaH"), "2MK", "2MX"); },
+                      "certificaH:13: requirement code \"X\" is not one of the first nine lines"},
+        BrokenEdition{"an activity sector a profession does not find",
+                      [](Edition& e) { Replace(e.files.at("PROFESIO"), "A002 A001", "A002 A009"); },
+                      "PROFESIO:2: activity sector \"A009\" is not in ACTIVIDA"},
+        BrokenEdition{"a family line with the wrong key",
+                      [](Edition& e) { Replace(e.files.at("familias"), "AFamilia 10", "BFamilia 10"); },
+                      "familias:10: line must hold family key A and its name"}));
+
+} // namespace
+} // namespace senvara::edition

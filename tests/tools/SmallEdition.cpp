@@ -1,0 +1,74 @@
+#include "SmallEdition.h"
+
+namespace senvara::edition {
+
+std::map<std::string, std::string> SmallSources()
+{
+    std::string families;
+    const char* keys = "123456789ABCDEFGHIJKLMNOPQ";
+    for (int i = 0; i < 26; ++i) {
+        families += std::string("family\t") + keys[i] + "\tFamilia " + std::to_string(i + 1) + "\n";
+    }
+    for (int g = 1; g <= 9; ++g) {
+        families += "gm-group\tGrupo " + std::to_string(g) + (g == 6 ? "\t1\t2\t-\n" : "\t-\t-\t-\n");
+    }
+    for (int g = 1; g <= 9; ++g) {
+        families += "gs-group\tGrupo superior " + std::to_string(g) + (g == 6 ? "\tE\t1\t-\n" : "\t-\t-\t-\n");
+    }
+    families += "gm-other\tH\ngs-other\n";
+    return {
+        {"familias.tsv", families},
+        {"actividades.tsv", "# code\tname\nA001\tInformática\nA002\tDeporte y ocio\n"},
+        {"profesiones.tsv", "A001\t-\tProgramador/a\nA002\tA001\tMonitor/a deportivo/a\nA001\t-\tMarinero/a\n"},
+        {"areas.txt", "Científica\nArtística\nSanitaria\n"},
+        {"materiasp.txt", "Matemáticas II\nFísica\n"},
+        {"grupos-grados.txt", "Ingenierías\n"},
+        {"fp/requisitos.txt", "Título de Bachiller\nPrueba de acceso\n"},
+        {"fp/grado-medio.txt", "family: 1\nheader: Actividades Físicas\nabout: Deporte al aire libre\n"
+                               "title: Conducción de Actividades en el Medio Natural\njob: Guía de montaña\n"
+                               "module: Desplazamiento por el medio natural\nprofession: Monitor/a deportivo/a\n"
+                               "family: 2\nheader: Administración\ntitle: Gestión Administrativa\n"
+                               "module: Comunicación empresarial\nprofession: Programador/a\n"
+                               "family: H\nheader: |Marítimo-Pesquera\ntitle: Pesca y Transporte Marítimo\n"
+                               "module: Navegación\nprofession: Marinero/a\n"},
+        {"fp/grado-superior.txt", "family: E\nheader: Informática\ntitle: Desarrollo de Aplicaciones Web\n"
+                                  "job: Programador web\nmodule: Programación\nmodule: Bases de datos\n"
+                                  "area: 1\narea: 3\nrequirement: Prueba de acceso\nrequirement: Título de Bachiller\n"
+                                  "profession: Programador/a\n"
+                                  "family: 1\nheader: Deporte\ntitle: Animación de Actividades Físicas\n"
+                                  "module: Juegos\narea: 2\nrequirement: Título de Bachiller\n"
+                                  "profession: Monitor/a deportivo/a\n"},
+        {"grados.tsv", "Ingeniería Informática\t5\tIngenierías\t1\t0\tProgramador/a\tE\t7\tMatemáticas II;Física\n"
+                       "Ciencias de la Actividad Física y del Deporte\t3\t-\t2\t3\tMonitor/a deportivo/a\t1\t8\t-\n"},
+        {"pcpi.txt", "group: 3***\tAgraria\ngroup: E***\tInformática\ngroup: 0***\tBuscar por lugar\n"
+                     "group: ****\tVacío 4\ngroup: ****\tVacío 5\ngroup: ****\tVacío 6\ngroup: ****\tVacío 7\n"
+                     "group: ****\tVacío 8\ngroup: ****\tVacío 9\nheading: 3\t   Agraria\n"
+                     "programme: 3\tAuxiliar de agricultura\npart1: Siembra y riega\npart2: Cultivos\n"
+                     "programme: E\tAuxiliar de informática\npart1: Monta equipos\n"},
+        {"certificados.txt", "requirement: 1\tSin requisitos\nrequirement: 2\tGraduado en ESO\n"
+                             "requirement: 2\tPrueba de acceso\nrequirement: 2\tCertificado de nivel 2\n"
+                             "requirement: 3\tBachiller\nrequirement: 3\tPrueba de grado superior\n"
+                             "requirement: 3\tCertificado de nivel 3\nrequirement: M\tMayores de 25\n"
+                             "requirement: K\tConocimientos\n"
+                             "group: 3*******\tAgraria\ngroup: E*******\tInformática\ngroup: ********\tG3\n"
+                             "group: ********\tG4\ngroup: ********\tG5\ngroup: ********\tG6\n"
+                             "group: ********\tG7\ngroup: ********\tG8\ngroup: ********\tG9\n"
+                             "family: 3\tAgraria\ncertificate: 3\tActividades auxiliares en agricultura\n"
+                             "requires: 1\nhours: 270\ndescription: Prepara el terreno y siembra.\n"
+                             "family: E\tInformática\ncertificate: E\tMontaje de equipos microinformáticos\n"
+                             "requires: 2MK\nhours: 590\ndescription: Monta y repara ordenadores.\n"},
+        {"otros.txt", "study:    Enseñanzas artísticas\nstudy: Música\ntext: Conservatorio superior\ntext:\n"
+                      "text: Cuatro cursos\n"},
+    };
+}
+
+std::string Describe(const Problems& problems)
+{
+    std::string text;
+    for (const auto& p : problems.all()) {
+        text += Problems::Format(p) + "\n";
+    }
+    return text;
+}
+
+} // namespace senvara::edition

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Source.h"
+
+namespace senvara::edition {
+
+// A small but complete set of edition sources, by file name: two plain Grado
+// Medio families in the sixth group and one "other" family, two Grado Superior
+// families, two degrees, two other studies.
+std::map<std::string, std::string> SmallSources();
+
+// The problems, one "file:line: message" per line.
+std::string Describe(const Problems& problems);
+
+} // namespace senvara::edition

@@ -325,7 +325,7 @@ TEST(HigherStudiesLoading, ABlankFamilyFieldIsAConversionErrorThatEndsTheStep)
     EXPECT_EQ(run->catalogue->CommunityCount(), 0);
 }
 
-TEST(HigherStudiesLoading, AShortFamiliesFileLeavesTheGroupLinesBlank)
+TEST(HigherStudiesLoading, AFamiliesFileWithoutGroupLinesIsAConversionError)
 {
     Edition edition = HigherStudiesEdition();
     edition.set("familias", true, NumberedLines(30, "Familia "));

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/ShortText.h"
+
 namespace senvara {
 
 // The text without its trailing space characters (tabs and other blanks stay).
@@ -32,12 +34,6 @@ std::optional<std::int32_t> ParseNumericField(std::string_view field);
 // The line padded with width - 1 blanks and cut to `width` characters, which is
 // how the list readers give every line of a file its fixed width.
 std::string PadToWidth(std::string_view line, int width);
-
-} // namespace senvara
-
-#include "core/text/ShortText.h"
-
-namespace senvara {
 
 // Assigns PadToWidth(line, width), cut to the text's capacity, without building
 // an intermediate string: the list readers do this for every line they read.

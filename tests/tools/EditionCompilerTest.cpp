@@ -101,6 +101,26 @@ TEST(EditionCompiler, RoundTripsThroughTheProgramReaders)
     ASSERT_TRUE(ReadTextList(files, log, "OTROS", c->OtherStudies, ListWidthC).ok());
     EXPECT_EQ(c->OtherStudies[1].view().substr(0, 6), "   Ens");
 
+    ASSERT_TRUE(ReadUniversities(files, "LUGAR",
+                                 {c->UniversityNames, c->UniversityHosts, c->UniversityCodes, c->UniversityCount})
+                    .ok());
+    EXPECT_EQ(c->UniversityCount, 2);
+    EXPECT_EQ(c->UniversityCommunity(1), 13);
+    EXPECT_EQ(c->UniversityCommunity(2), 9);
+    EXPECT_EQ(TrimRight(c->UniversityNames[2].view()), "Universitat de Barcelona");
+    EXPECT_EQ(c->UniversityHosts[1].view(), "ucm.es");
+    ASSERT_TRUE(ReadCommunityWebAddresses(files, "COMUINT", c->CommunityWebAddresses).ok());
+    EXPECT_EQ(c->CommunityWebAddresses.count, 19);
+    EXPECT_EQ(c->CommunityWebAddresses[19].view(), "www.educacion19.es/portal");
+    ASSERT_TRUE(ReadTextList(files, log, "carreran", c->DegreeNames, ListWidthA).ok());
+    ASSERT_TRUE(ReadDoubleDegrees(files, log, "dobles", c->DegreeRecords, c->DegreeCount(), c->DoubleDegrees).ok());
+    EXPECT_EQ(c->DoubleDegrees.count, 1);
+    EXPECT_EQ(c->DoubleDegrees.groupCodes[1], 12);
+    EXPECT_EQ(c->DoubleDegrees.memberCounts[1], 1);
+    EXPECT_EQ(c->DoubleDegrees.members[1][1].firstDegree, 1) << "degree codes lead back to the degrees";
+    EXPECT_EQ(c->DoubleDegrees.members[1][1].secondDegree, 2);
+    EXPECT_EQ(c->DoubleDegrees.members[1][1].code.view(), "D001");
+
     EXPECT_NE(compiled.edition.files.at("PROFESIO").find("A002 A001 Monitor/a deportivo/a"), std::string::npos);
     EXPECT_TRUE(log.notices.empty());
 }
@@ -153,31 +173,36 @@ TEST_P(BrokenSources, FailWithFileAndLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSources,
-    ::testing::Values(BrokenSource{"over-wide title", "fp/grado-medio.txt", "title: Gestión Administrativa",
-                                   "title: Gestión Administrativa con un nombre larguísimo que no cabe en sesenta",
-                                   "fp/grado-medio.txt:10: title has 70 characters, at most 60"},
-                      BrokenSource{"unknown family key", "fp/grado-superior.txt", "family: 1", "family: Z",
-                                   "fp/grado-superior.txt:12: unknown family key \"Z\""},
-                      BrokenSource{"unknown profession", "fp/grado-medio.txt", "profession: Programador/a",
-                                   "profession: Astronauta",
-                                   "fp/grado-medio.txt:12: unknown profession \"Astronauta\""},
-                      BrokenSource{"area out of range", "fp/grado-superior.txt", "area: 2", "area: 14",
-                                   "fp/grado-superior.txt:16: area must be a number from 1 to 3"},
-                      BrokenSource{"character outside Windows-1252", "grados.tsv", "Ingeniería Informática",
-                                   "Ingeniería Informática ∞",
-                                   "grados.tsv:1: degree name: character not representable"},
-                      BrokenSource{"subject not in materiasp", "grados.tsv", "Matemáticas II;Física", "Química",
-                                   "grados.tsv:1: unknown subject \"Química\""},
-                      BrokenSource{"repeated degree code", "grados.tsv", "\t8\t-\n", "\t7\t-\n",
-                                   "grados.tsv:2: code 7 is used by two degrees"},
-                      BrokenSource{"plain family after an other family", "fp/grado-medio.txt", "family: H\nheader: |",
-                                   "family: H\nheader: ", "is listed among the other families in familias.tsv"},
-                      BrokenSource{"family in no group", "familias.tsv", "Grupo 6\t1\t2\t-", "Grupo 6\t1\t-\t-",
-                                   "family 2 has Grado Medio titles but is in no group"},
-                      BrokenSource{"title without profession", "fp/grado-medio.txt", "profession: Marinero/a\n", "",
-                                   "fp/grado-medio.txt:15: title \"Pesca y Transporte Marítimo\" has no profession"},
-                      BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
-                                   "otros.txt:5: two blank lines in a row end a description"}));
+    ::testing::Values(
+        BrokenSource{"over-wide title", "fp/grado-medio.txt", "title: Gestión Administrativa",
+                     "title: Gestión Administrativa con un nombre larguísimo que no cabe en sesenta",
+                     "fp/grado-medio.txt:10: title has 70 characters, at most 60"},
+        BrokenSource{"unknown family key", "fp/grado-superior.txt", "family: 1", "family: Z",
+                     "fp/grado-superior.txt:12: unknown family key \"Z\""},
+        BrokenSource{"unknown profession", "fp/grado-medio.txt", "profession: Programador/a", "profession: Astronauta",
+                     "fp/grado-medio.txt:12: unknown profession \"Astronauta\""},
+        BrokenSource{"area out of range", "fp/grado-superior.txt", "area: 2", "area: 14",
+                     "fp/grado-superior.txt:16: area must be a number from 1 to 3"},
+        BrokenSource{"character outside Windows-1252", "grados.tsv", "Ingeniería Informática",
+                     "Ingeniería Informática ∞", "grados.tsv:1: degree name: character not representable"},
+        BrokenSource{"subject not in materiasp", "grados.tsv", "Matemáticas II;Física", "Química",
+                     "grados.tsv:1: unknown subject \"Química\""},
+        BrokenSource{"repeated degree code", "grados.tsv", "\t8\t-\n", "\t7\t-\n",
+                     "grados.tsv:2: code 7 is used by two degrees"},
+        BrokenSource{"plain family after an other family", "fp/grado-medio.txt", "family: H\nheader: |",
+                     "family: H\nheader: ", "is listed among the other families in familias.tsv"},
+        BrokenSource{"family in no group", "familias.tsv", "Grupo 6\t1\t2\t-", "Grupo 6\t1\t-\t-",
+                     "family 2 has Grado Medio titles but is in no group"},
+        BrokenSource{"title without profession", "fp/grado-medio.txt", "profession: Marinero/a\n", "",
+                     "fp/grado-medio.txt:15: title \"Pesca y Transporte Marítimo\" has no profession"},
+        BrokenSource{"a double degree of an unknown degree", "dobles.tsv", "Ingeniería Informática\tCiencias",
+                     "Ingeniería Aeroespacial\tCiencias", "dobles.tsv:2: unknown degree \"Ingeniería Aeroespacial\""},
+        BrokenSource{"a web host with its www", "universidades.tsv", "\tub.edu", "\twww.ub.edu",
+                     "universidades.tsv:2: the web host is a bare host name"},
+        BrokenSource{"a university in community 20", "universidades.tsv", "9\tUniversitat", "20\tUniversitat",
+                     "universidades.tsv:2: community must be a number from 1 to 19"},
+        BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
+                     "otros.txt:5: two blank lines in a row end a description"}));
 
 } // namespace
 } // namespace senvara::edition

@@ -16,8 +16,17 @@ std::map<std::string, std::string> SmallSources()
         families += "gs-group\tGrupo superior " + std::to_string(g) + (g == 6 ? "\tE\t1\t-\n" : "\t-\t-\t-\n");
     }
     families += "gm-other\tH\ngs-other\n";
+    std::string pages;
+    for (int k = 1; k <= 19; ++k) {
+        pages += std::to_string(k) + "\twww.educacion" + std::to_string(k) + ".es/portal\n";
+    }
     return {
         {"familias.tsv", families},
+        {"universidades.tsv", "13\tUniversidad Complutense de Madrid\tucm.es\tpublica\n"
+                              "9\tUniversitat de Barcelona\tub.edu\tpublica\n"},
+        {"comunidades-web.tsv", pages},
+        {"dobles.tsv", "group\t12\tIngeniería y deporte\n"
+                       "member\tIngeniería Informática\tCiencias de la Actividad Física y del Deporte\tD001\n"},
         {"actividades.tsv", "# code\tname\nA001\tInformática\nA002\tDeporte y ocio\n"},
         {"profesiones.tsv", "A001\t-\tProgramador/a\nA002\tA001\tMonitor/a deportivo/a\nA001\t-\tMarinero/a\n"},
         {"areas.txt", "Científica\nArtística\nSanitaria\n"},

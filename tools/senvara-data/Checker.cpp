@@ -10,6 +10,7 @@
 #include "core/data/Catalogue.h"
 #include "core/data/EsoLoading.h"
 #include "core/data/Families.h"
+#include "core/data/Geometry.h"
 #include "core/data/HigherStudiesLoading.h"
 #include "core/data/Loading.h"
 #include "core/data/TextReaders.h"
@@ -72,6 +73,7 @@ public:
         checkOtherStudies();
         checkProgrammes();
         checkCertificates();
+        checkUniversities();
         if (m_options.summary) {
             summarise();
         }
@@ -115,6 +117,7 @@ private:
     void checkOtherStudies();
     void checkProgrammes();
     void checkCertificates();
+    void checkUniversities();
     void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,
                          std::set<char>& grouped);
     bool checkGroupedList(const std::string& file, const TextList& lines, std::size_t codeLength);
@@ -233,6 +236,16 @@ void Check::loadAll()
     load(lang("familias"), [&](ReadLog& log) { return ReadTextPrefixes(f, log, lang("familias"), c.FamilyNames); });
     load(lang("OTROS"), [&](ReadLog& log) { return ReadTextList(f, log, lang("OTROS"), c.OtherStudies, ListWidthC); });
     load(lang("asignaot"), [&](ReadLog& log) { return ReadOtherSubjects(f, log, lang("asignaot"), c.OtherSubjects); });
+    load("LUGAR", [&](ReadLog&) {
+        return ReadUniversities(f, "LUGAR",
+                                {c.UniversityNames, c.UniversityHosts, c.UniversityCodes, c.UniversityCount});
+    });
+    load("COMUINT", [&](ReadLog&) { return ReadCommunityWebAddresses(f, "COMUINT", c.CommunityWebAddresses); });
+    if (loaded(lang("carreran")) && loaded("datgrados")) {
+        load("dobles", [&](ReadLog& log) {
+            return ReadDoubleDegrees(f, log, "dobles", c.DegreeRecords, c.DegreeCount(), c.DoubleDegrees);
+        });
+    }
     load(lang("fpip"), [&](ReadLog& log) { return ReadTextList(f, log, lang("fpip"), c.PcpiLines, ListWidthB); });
     load(lang("IPmodulos"),
          [&](ReadLog& log) { return ReadTextList(f, log, lang("IPmodulos"), c.PcpiModules, ListWidthB); });
@@ -631,6 +644,54 @@ void Check::checkCertificates()
     }
 }
 
+void Check::checkUniversities()
+{
+    const Catalogue& c = *m_catalogue;
+    if (loaded("LUGAR")) {
+        for (int u = 1; u <= c.UniversityCount; ++u) {
+            const int community = c.UniversityCommunity(u);
+            if (community < 1 || community > CommunityTotal) {
+                problem("LUGAR", u, "community " + std::to_string(community) + " out of 1..19");
+            }
+            if (IsBlank(c.UniversityNames[static_cast<std::size_t>(u)].view()) ||
+                c.UniversityHosts[static_cast<std::size_t>(u)].empty()) {
+                problem("LUGAR", u, "university without a name or a web host");
+            }
+        }
+    }
+    if (loaded("COMUINT")) {
+        if (c.CommunityWebAddresses.count != CommunityTotal) {
+            problem("COMUINT", 0, "needs one line for each of the 19 communities");
+        }
+        for (int k = 1; k <= c.CommunityWebAddresses.count; ++k) {
+            if (c.CommunityWebAddresses[static_cast<std::size_t>(k)].empty()) {
+                problem("COMUINT", k, "community without a web address");
+            }
+        }
+    }
+    if (loaded("dobles")) {
+        const DoubleDegreeTable& d = c.DoubleDegrees;
+        if (d.memberCounts[0] > 0) {
+            problem("dobles", 0, "double degrees before the first group");
+        }
+        std::set<int> codes;
+        for (int g = 1; g <= d.count; ++g) {
+            if (!codes.insert(d.groupCodes[static_cast<std::size_t>(g)]).second) {
+                problem("dobles", 0,
+                        "group code " + std::to_string(d.groupCodes[static_cast<std::size_t>(g)]) + " is used twice");
+            }
+            for (int m = 1; m <= d.memberCounts[static_cast<std::size_t>(g)]; ++m) {
+                const DoubleDegreeMember& member = d.members[static_cast<std::size_t>(g)][static_cast<std::size_t>(m)];
+                if (member.firstDegree == 0 || member.secondDegree == 0) {
+                    problem("dobles", 0,
+                            "double degree " + utf8(member.code.view()) + " of group " + std::to_string(g) +
+                                " names a degree code that no degree has");
+                }
+            }
+        }
+    }
+}
+
 void Check::summarise()
 {
     const Catalogue& c = *m_catalogue;
@@ -690,6 +751,25 @@ void Check::summarise()
         out.push_back("  " + std::string(1, key) + " " + name + ": " + std::to_string(n[0]) + ", " +
                       std::to_string(n[1]) + ", " + std::to_string(n[2]) + ", " + std::to_string(n[3]) + ", " +
                       std::to_string(n[4]));
+    }
+    if (c.UniversityCount > 0) {
+        out.push_back("Universities per community:");
+        for (int k = 1; k <= CommunityTotal; ++k) {
+            int n = 0;
+            for (int u = 1; u <= c.UniversityCount; ++u) {
+                n += c.UniversityCommunity(u) == k ? 1 : 0;
+            }
+            out.push_back("  " + std::to_string(k) + ": " + std::to_string(n));
+        }
+        out.push_back("  total: " + std::to_string(c.UniversityCount));
+    }
+    if (c.DoubleDegrees.count > 0) {
+        int members = 0;
+        for (int g = 1; g <= c.DoubleDegrees.count; ++g) {
+            members += c.DoubleDegrees.memberCounts[static_cast<std::size_t>(g)];
+        }
+        out.push_back("Double degrees: " + std::to_string(members) + " in " + std::to_string(c.DoubleDegrees.count) +
+                      " groups");
     }
     out.push_back("Professions: " + std::to_string(c.ProfessionCount));
     out.push_back("Activity sectors: " + std::to_string(c.ActivityNames.count));

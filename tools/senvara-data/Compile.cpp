@@ -13,6 +13,7 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     CompileDegrees(model, edition, problems);
     CompileOtherStudies(model, edition, problems);
     CompileProgrammesAndCertificates(model, edition, problems);
+    CompileUniversities(model, edition, problems);
     return edition;
 }
 

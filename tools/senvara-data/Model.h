@@ -50,6 +50,9 @@ struct CompileModel {
     std::map<std::string, int> requirementByText;
     int areaCount = 0;
 
+    std::map<std::string, int> degreeCodeByName; // the code each degree of grados.tsv carries
+    std::map<std::string, int> universityByName; // 1-based line of "LUGAR"
+
     std::vector<FpLine> gmLines;
     std::vector<FpLine> gsLines;
     bool gmRead = false;
@@ -70,6 +73,10 @@ void CompileFamilies(CompileModel& model, Edition& edition, Problems& problems);
 void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems);
 void CompileOtherStudies(CompileModel& model, Edition& edition, Problems& problems);
 void CompileProgrammesAndCertificates(CompileModel& model, Edition& edition, Problems& problems);
+void CompileUniversities(CompileModel& model, Edition& edition, Problems& problems);
+
+// The 19 autonomous communities in map order, community 1 first.
+extern const std::array<const char*, 19> CommunityNames;
 
 // All steps in order.
 Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& problems);

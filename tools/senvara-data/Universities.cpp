@@ -1,0 +1,179 @@
+// Universities ("LUGAR"), the communities' education pages ("COMUINT") and
+// the double degrees ("dobles").
+#include <cstdio>
+#include <set>
+
+#include "Model.h"
+
+#include "core/text/Cp1252.h"
+
+namespace senvara::edition {
+
+const std::array<const char*, 19> CommunityNames = {"Andalucía",
+                                                    "Aragón",
+                                                    "Asturias",
+                                                    "Illes Balears",
+                                                    "Canarias",
+                                                    "Cantabria",
+                                                    "Castilla-La Mancha",
+                                                    "Castilla y León",
+                                                    "Cataluña",
+                                                    "Extremadura",
+                                                    "Galicia",
+                                                    "La Rioja",
+                                                    "Madrid",
+                                                    "Región de Murcia",
+                                                    "Navarra",
+                                                    "Comunitat Valenciana",
+                                                    "País Vasco",
+                                                    "Ceuta",
+                                                    "Melilla"};
+
+namespace {
+
+std::string twoDigits(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d", value % 100);
+    return text;
+}
+
+void compileUniversityList(CompileModel& model, Edition& edition, Problems& problems)
+{
+    const auto file = ReadSourceFile(model.sourceRoot, "universidades.tsv", problems);
+    if (!file) {
+        return;
+    }
+    ShippedText out;
+    for (const SourceLine& line : file->content()) {
+        const auto f = SplitTabs(line.text);
+        if (f.size() != 4) {
+            problems.add(file->name, line.number, "expected community<TAB>name<TAB>host<TAB>kind");
+            continue;
+        }
+        const int community = ToNumber(problems, file->name, line.number, f[0], 1, 19, "community").value_or(0);
+        const auto name = ToField(problems, file->name, line.number, f[1], 35, "university name");
+        const auto host = ToField(problems, file->name, line.number, f[2], 100, "web host");
+        if (f[3] != "publica" && f[3] != "privada") {
+            problems.add(file->name, line.number, "kind must be publica or privada, not \"" + f[3] + "\"");
+        }
+        if (host && (host->empty() || host->find_first_of(" /:") != std::string::npos || host->starts_with("www."))) {
+            problems.add(file->name, line.number,
+                         "the web host is a bare host name without \"www.\", scheme or path: \"" + f[2] + "\"");
+        }
+        if (!model.universityByName.emplace(f[1], out.lineCount() + 1).second) {
+            problems.add(file->name, line.number, "university \"" + f[1] + "\" appears twice");
+        }
+        out.add(twoDigits(community) + PadRight(name.value_or(""), 35) + host.value_or(""));
+    }
+    if (out.lineCount() > 1100) {
+        problems.add(file->name, 0, "at most 1100 universities");
+    }
+    edition.set("LUGAR", out);
+}
+
+void compileCommunityPages(CompileModel& model, Edition& edition, Problems& problems)
+{
+    const auto file = ReadSourceFile(model.sourceRoot, "comunidades-web.tsv", problems);
+    if (!file) {
+        return;
+    }
+    ShippedText out;
+    int expected = 1;
+    for (const SourceLine& line : file->content()) {
+        const auto f = SplitTabs(line.text);
+        if (f.size() != 2) {
+            problems.add(file->name, line.number, "expected community<TAB>address");
+            continue;
+        }
+        const int community = ToNumber(problems, file->name, line.number, f[0], 1, 19, "community").value_or(0);
+        if (community != expected) {
+            problems.add(file->name, line.number,
+                         "communities come in order 1..19; expected " + std::to_string(expected));
+        }
+        ++expected;
+        const auto address = ToField(problems, file->name, line.number, f[1], 100, "address");
+        if (address && (address->find("://") != std::string::npos || address->find(' ') != std::string::npos)) {
+            problems.add(file->name, line.number, "the address has no scheme and no blanks: \"" + f[1] + "\"");
+        }
+        // Columns 1-14 are not read: they name the community for whoever edits the file.
+        const std::string label = Utf8ToCp1252(CommunityNames[static_cast<std::size_t>(std::max(community, 1) - 1)])
+                                      .value_or("")
+                                      .substr(0, 13);
+        out.add(PadRight(label, 14) + address.value_or(""));
+    }
+    if (expected != 20) {
+        problems.add(file->name, 0, "needs one line for each of the 19 communities");
+    }
+    edition.set("COMUINT", out);
+}
+
+void compileDoubleDegrees(CompileModel& model, Edition& edition, Problems& problems)
+{
+    const auto file = ReadSourceFile(model.sourceRoot, "dobles.tsv", problems);
+    if (!file) {
+        return;
+    }
+    if (model.degreeCodeByName.empty()) {
+        problems.add(file->name, 0, "double degrees need grados.tsv");
+        return;
+    }
+    ShippedText out;
+    std::set<int> groupCodes;
+    std::set<std::string> memberCodes;
+    int groups = 0;
+    int members = 0;
+    for (const SourceLine& line : file->content()) {
+        const auto f = SplitTabs(line.text);
+        if (f.size() == 3 && f[0] == "group") {
+            const int code = ToNumber(problems, file->name, line.number, f[1], 1, 99, "group code").value_or(0);
+            if (!groupCodes.insert(code).second) {
+                problems.add(file->name, line.number, "group code " + f[1] + " is used twice");
+            }
+            out.add(twoDigits(code) + ToField(problems, file->name, line.number, f[2], 35, "group name").value_or(""));
+            ++groups;
+            members = 0;
+        } else if (f.size() == 4 && f[0] == "member") {
+            if (groups == 0) {
+                problems.add(file->name, line.number, "a double degree before the first group");
+            }
+            std::string degrees;
+            for (std::size_t k = 1; k <= 2; ++k) {
+                const auto found = model.degreeCodeByName.find(f[k]);
+                if (found == model.degreeCodeByName.end()) {
+                    problems.add(file->name, line.number, "unknown degree \"" + f[k] + "\"");
+                }
+                char code[8];
+                std::snprintf(code, sizeof code, "%3d", found == model.degreeCodeByName.end() ? 0 : found->second);
+                degrees += code;
+            }
+            const auto code = ToField(problems, file->name, line.number, f[3], 4, "code").value_or("");
+            if (!memberCodes.insert(code).second) {
+                problems.add(file->name, line.number, "code " + f[3] + " is used twice");
+            }
+            if (++members > 25) {
+                problems.add(file->name, line.number, "more than 25 double degrees in a group");
+            }
+            // Columns 1-2 blank: not a number, so the line is a member of the group above.
+            out.add("    " + degrees + code);
+        } else {
+            problems.add(file->name, line.number,
+                         "expected group<TAB>code<TAB>name or member<TAB>degree<TAB>degree<TAB>code");
+        }
+    }
+    if (groups > 200) {
+        problems.add(file->name, 0, "at most 200 groups");
+    }
+    edition.set("dobles", out);
+}
+
+} // namespace
+
+void CompileUniversities(CompileModel& model, Edition& edition, Problems& problems)
+{
+    compileUniversityList(model, edition, problems);
+    compileCommunityPages(model, edition, problems);
+    compileDoubleDegrees(model, edition, problems);
+}
+
+} // namespace senvara::edition

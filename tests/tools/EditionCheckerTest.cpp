@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEdition{"a community without its education page",
                       [](Edition& e) { Replace(e.files.at("COMUINT"), "www.educacion19.es/portal", ""); },
                       "COMUINT:19: community without a web address"},
+        BrokenEdition{"a community's first place out of step",
+                      [](Edition& e) { Replace(e.files.at("COMUNIDA"), "47Arag", "48Arag"); },
+                      "COMUNIDA:2: the community's first place should be 47"},
+        BrokenEdition{"a Madrid zone without lines",
+                      [](Edition& e) { Replace(e.files.at("comarcasm"), " 5Zona 5", " 6Zona 5"); },
+                      "comarcasm: zone 5 has no line"},
         BrokenEdition{"a family line with the wrong key",
                       [](Edition& e) { Replace(e.files.at("familias"), "AFamilia 10", "BFamilia 10"); },
                       "familias:10: line must hold family key A and its name"}));

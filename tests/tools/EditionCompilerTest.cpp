@@ -121,6 +121,19 @@ TEST(EditionCompiler, RoundTripsThroughTheProgramReaders)
     EXPECT_EQ(c->DoubleDegrees.members[1][1].secondDegree, 2);
     EXPECT_EQ(c->DoubleDegrees.members[1][1].code.view(), "D001");
 
+    ASSERT_TRUE(ReadTextList(files, log, "COMUNIDA", c->CommunityList, ListWidthC).ok());
+    EXPECT_EQ(c->CommunityCount(), 19 + 46) << "single-place communities list no place";
+    EXPECT_EQ(c->CommunityList[1].view().substr(0, 12), " 1Andaluc\xED" "a ");
+    EXPECT_EQ(c->CommunityList[2].view().substr(0, 8), "47Arag\xF3n");
+    EXPECT_EQ(c->CommunityList[20].view().substr(0, 9), " 1Lugar 1");
+    ASSERT_TRUE(ReadDistricts(files, log, "comarcas", 20, c->DistrictNames).ok());
+    EXPECT_EQ(c->DistrictNames.count, 42);
+    EXPECT_EQ(c->DistrictNames.names[37].view(), "Comarca 37");
+    EXPECT_EQ(c->DistrictNames.codes[42].view(), "5Z");
+    ASSERT_TRUE(ReadGroupedDistricts(files, log, "comarcasm", 25, c->DistrictNames2).ok());
+    EXPECT_EQ(c->DistrictNames2.count, 28);
+    EXPECT_EQ(c->DistrictNames2.members[28][1], 28);
+
     EXPECT_NE(compiled.edition.files.at("PROFESIO").find("A002 A001 Monitor/a deportivo/a"), std::string::npos);
     EXPECT_TRUE(log.notices.empty());
 }
@@ -201,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "universidades.tsv:2: the web host is a bare host name"},
         BrokenSource{"a university in community 20", "universidades.tsv", "9\tUniversitat", "20\tUniversitat",
                      "universidades.tsv:2: community must be a number from 1 to 19"},
+        BrokenSource{"a place with another map code", "lugares.tsv", "2\t38\t", "2\t39\t",
+                     "lugares.tsv:2: place 2 has the map code 38, not 39"},
+        BrokenSource{"a district numbered twice", "comarcas.tsv", "2\t52\tComarca 2", "1\t52\tComarca 2",
+                     "comarcas.tsv:2: district 1 appears twice"},
+        BrokenSource{"a zone left without lines", "zonas-madrid.tsv", "2\t82\tZona 2", "1\t82\tZona 2",
+                     "zonas-madrid.tsv: zone 2 has no line"},
         BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
                      "otros.txt:5: two blank lines in a row end a description"}));
 

@@ -1,5 +1,7 @@
 #include "SmallEdition.h"
 
+#include "core/data/Geometry.h"
+
 namespace senvara::edition {
 
 std::map<std::string, std::string> SmallSources()
@@ -20,7 +22,29 @@ std::map<std::string, std::string> SmallSources()
     for (int k = 1; k <= 19; ++k) {
         pages += std::to_string(k) + "\twww.educacion" + std::to_string(k) + ".es/portal\n";
     }
+    // 64 places: the first 46 in Andalucía, then one for each other community.
+    std::string places;
+    for (int p = 1; p <= 64; ++p) {
+        const int community = p <= 46 ? 1 : p - 45;
+        places += std::to_string(p) + "\t" + std::string(DefaultMapZoneCodes[static_cast<std::size_t>(p - 1)]) + "\t" +
+                  std::to_string(community) + "\tLugar " + std::to_string(p) + "\t37.50\t-4.00\n";
+    }
+    const std::string keys62 = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string districts;
+    for (int d = 1; d <= 41; ++d) {
+        districts += std::to_string(d) + "\t5" + keys62[static_cast<std::size_t>(d)] + "\tComarca " +
+                     std::to_string(d) + "\tCapital\t41.60\t1.80\n";
+    }
+    districts += "area\t5Z\tCiutat Vella\t41.38\t2.17\n";
+    std::string zones;
+    for (int z = 1; z <= 28; ++z) {
+        zones += std::to_string(z) + "\t8" + keys62[static_cast<std::size_t>(z)] + "\tZona " + std::to_string(z) +
+                 "\t40.40\t-3.70\n";
+    }
     return {
+        {"lugares.tsv", places},
+        {"comarcas.tsv", districts},
+        {"zonas-madrid.tsv", zones},
         {"familias.tsv", families},
         {"universidades.tsv", "13\tUniversidad Complutense de Madrid\tucm.es\tpublica\n"
                               "9\tUniversitat de Barcelona\tub.edu\tpublica\n"},

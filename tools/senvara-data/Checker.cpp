@@ -74,6 +74,7 @@ public:
         checkProgrammes();
         checkCertificates();
         checkUniversities();
+        checkGeography();
         if (m_options.summary) {
             summarise();
         }
@@ -118,6 +119,7 @@ private:
     void checkProgrammes();
     void checkCertificates();
     void checkUniversities();
+    void checkGeography();
     void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,
                          std::set<char>& grouped);
     bool checkGroupedList(const std::string& file, const TextList& lines, std::size_t codeLength);
@@ -246,6 +248,9 @@ void Check::loadAll()
             return ReadDoubleDegrees(f, log, "dobles", c.DegreeRecords, c.DegreeCount(), c.DoubleDegrees);
         });
     }
+    load("COMUNIDA", [&](ReadLog& log) { return ReadTextList(f, log, "COMUNIDA", c.CommunityList, ListWidthC); });
+    load("comarcas", [&](ReadLog& log) { return ReadDistricts(f, log, "comarcas", 20, c.DistrictNames); });
+    load("comarcasm", [&](ReadLog& log) { return ReadGroupedDistricts(f, log, "comarcasm", 25, c.DistrictNames2); });
     load(lang("fpip"), [&](ReadLog& log) { return ReadTextList(f, log, lang("fpip"), c.PcpiLines, ListWidthB); });
     load(lang("IPmodulos"),
          [&](ReadLog& log) { return ReadTextList(f, log, lang("IPmodulos"), c.PcpiModules, ListWidthB); });
@@ -687,6 +692,59 @@ void Check::checkUniversities()
                             "double degree " + utf8(member.code.view()) + " of group " + std::to_string(g) +
                                 " names a degree code that no degree has");
                 }
+            }
+        }
+    }
+}
+
+void Check::checkGeography()
+{
+    const Catalogue& c = *m_catalogue;
+    if (loaded("COMUNIDA")) {
+        const TextList& list = c.CommunityList;
+        if (list.count < CommunityTotal) {
+            problem("COMUNIDA", 0, "needs the 19 communities first");
+        } else {
+            // Community k's places are numbered from its first place on, one per
+            // place line (a community without place lines is one place).
+            std::array<int, CommunityTotal + 1> places{};
+            for (int n = CommunityTotal + 1; n <= list.count; ++n) {
+                const auto k = ParseNumericField(Columns(list[static_cast<std::size_t>(n)].view(), 1, 2));
+                if (!k || *k < 1 || *k > CommunityTotal) {
+                    problem("COMUNIDA", n, "a place line begins with its community number 1..19");
+                } else {
+                    places[static_cast<std::size_t>(*k)]++;
+                }
+            }
+            int expected = 1;
+            for (int k = 1; k <= CommunityTotal; ++k) {
+                const auto first = ParseNumericField(Columns(list[static_cast<std::size_t>(k)].view(), 1, 2));
+                if (!first || *first != expected) {
+                    problem("COMUNIDA", k, "the community's first place should be " + std::to_string(expected));
+                }
+                expected += std::max(places[static_cast<std::size_t>(k)], 1);
+            }
+            if (expected - 1 != MapZoneTotal) {
+                problem("COMUNIDA", 0, "the places add up to " + std::to_string(expected - 1) + ", the map has 64");
+            }
+        }
+    }
+    if (loaded("comarcas")) {
+        std::set<int> keys;
+        for (std::size_t n = 1; n <= DistrictTable::keyedLines; ++n) {
+            keys.insert(c.DistrictNames.keys[n]);
+        }
+        if (keys.size() != DistrictTable::keyedLines || *keys.begin() != 1 || *keys.rbegin() != 41) {
+            problem("comarcas", 0, "the first 41 lines must number the districts 1..41, each once");
+        }
+        if (c.DistrictNames.count <= static_cast<int>(DistrictTable::keyedLines)) {
+            problem("comarcas", 0, "no area of Barcelona follows the 41 districts");
+        }
+    }
+    if (loaded("comarcasm")) {
+        for (std::size_t z = 1; z <= GroupedDistrictTable::zones; ++z) {
+            if (c.DistrictNames2.members[z][0] == 0) {
+                problem("comarcasm", 0, "zone " + std::to_string(z) + " has no line");
             }
         }
     }

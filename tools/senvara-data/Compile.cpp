@@ -14,6 +14,7 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     CompileOtherStudies(model, edition, problems);
     CompileProgrammesAndCertificates(model, edition, problems);
     CompileUniversities(model, edition, problems);
+    CompileGeography(model, edition, problems);
     return edition;
 }
 

@@ -74,6 +74,7 @@ void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems);
 void CompileOtherStudies(CompileModel& model, Edition& edition, Problems& problems);
 void CompileProgrammesAndCertificates(CompileModel& model, Edition& edition, Problems& problems);
 void CompileUniversities(CompileModel& model, Edition& edition, Problems& problems);
+void CompileGeography(CompileModel& model, Edition& edition, Problems& problems);
 
 // The 19 autonomous communities in map order, community 1 first.
 extern const std::array<const char*, 19> CommunityNames;

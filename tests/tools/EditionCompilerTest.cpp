@@ -114,16 +114,18 @@ TEST(EditionCompiler, RoundTripsThroughTheProgramReaders)
     EXPECT_EQ(c->CommunityWebAddresses[19].view(), "www.educacion19.es/portal");
     ASSERT_TRUE(ReadTextList(files, log, "carreran", c->DegreeNames, ListWidthA).ok());
     ASSERT_TRUE(ReadDoubleDegrees(files, log, "dobles", c->DegreeRecords, c->DegreeCount(), c->DoubleDegrees).ok());
-    EXPECT_EQ(c->DoubleDegrees.count, 1);
-    EXPECT_EQ(c->DoubleDegrees.groupCodes[1], 12);
+    EXPECT_EQ(c->DoubleDegrees.count, 2) << "one group per university, in the order of LUGAR";
+    EXPECT_EQ(c->DoubleDegrees.groupCodes[1], 1);
+    EXPECT_EQ(c->DoubleDegrees.memberCounts[2], 0);
     EXPECT_EQ(c->DoubleDegrees.memberCounts[1], 1);
     EXPECT_EQ(c->DoubleDegrees.members[1][1].firstDegree, 1) << "degree codes lead back to the degrees";
     EXPECT_EQ(c->DoubleDegrees.members[1][1].secondDegree, 2);
-    EXPECT_EQ(c->DoubleDegrees.members[1][1].code.view(), "D001");
+    EXPECT_EQ(c->DoubleDegrees.members[1][1].code.view(), " 7.5") << "the text shown in the mark column";
 
     ASSERT_TRUE(ReadTextList(files, log, "COMUNIDA", c->CommunityList, ListWidthC).ok());
     EXPECT_EQ(c->CommunityCount(), 19 + 46) << "single-place communities list no place";
-    EXPECT_EQ(c->CommunityList[1].view().substr(0, 12), " 1Andaluc\xED" "a ");
+    EXPECT_EQ(c->CommunityList[1].view().substr(0, 12), " 1Andaluc\xED"
+                                                        "a ");
     EXPECT_EQ(c->CommunityList[2].view().substr(0, 8), "47Arag\xF3n");
     EXPECT_EQ(c->CommunityList[20].view().substr(0, 9), " 1Lugar 1");
     ASSERT_TRUE(ReadDistricts(files, log, "comarcas", 20, c->DistrictNames).ok());
@@ -210,6 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "fp/grado-medio.txt:15: title \"Pesca y Transporte Marítimo\" has no profession"},
         BrokenSource{"a double degree of an unknown degree", "dobles.tsv", "Ingeniería Informática\tCiencias",
                      "Ingeniería Aeroespacial\tCiencias", "dobles.tsv:2: unknown degree \"Ingeniería Aeroespacial\""},
+        BrokenSource{"double degrees out of the universities' order", "dobles.tsv",
+                     "group\t2\tUniversitat de Barcelona", "group\t2\tUniversidad Complutense de Madrid",
+                     "dobles.tsv:3: group 2 must be university 2 of universidades.tsv"},
         BrokenSource{"a web host with its www", "universidades.tsv", "\tub.edu", "\twww.ub.edu",
                      "universidades.tsv:2: the web host is a bare host name"},
         BrokenSource{"a university in community 20", "universidades.tsv", "9\tUniversitat", "20\tUniversitat",

@@ -49,8 +49,9 @@ std::map<std::string, std::string> SmallSources()
         {"universidades.tsv", "13\tUniversidad Complutense de Madrid\tucm.es\tpublica\n"
                               "9\tUniversitat de Barcelona\tub.edu\tpublica\n"},
         {"comunidades-web.tsv", pages},
-        {"dobles.tsv", "group\t12\tIngeniería y deporte\n"
-                       "member\tIngeniería Informática\tCiencias de la Actividad Física y del Deporte\tD001\n"},
+        {"dobles.tsv", "group\t1\tUniversidad Complutense de Madrid\n"
+                       "member\tIngeniería Informática\tCiencias de la Actividad Física y del Deporte\t7.5\n"
+                       "group\t2\tUniversitat de Barcelona\n"},
         {"actividades.tsv", "# code\tname\nA001\tInformática\nA002\tDeporte y ocio\n"},
         {"profesiones.tsv", "A001\t-\tProgramador/a\nA002\tA001\tMonitor/a deportivo/a\nA001\t-\tMarinero/a\n"},
         {"areas.txt", "Científica\nArtística\nSanitaria\n"},

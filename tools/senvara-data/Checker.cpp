@@ -689,7 +689,7 @@ void Check::checkUniversities()
                 const DoubleDegreeMember& member = d.members[static_cast<std::size_t>(g)][static_cast<std::size_t>(m)];
                 if (member.firstDegree == 0 || member.secondDegree == 0) {
                     problem("dobles", 0,
-                            "double degree " + utf8(member.code.view()) + " of group " + std::to_string(g) +
+                            "double degree " + std::to_string(m) + " of university " + std::to_string(g) +
                                 " names a degree code that no degree has");
                 }
             }

@@ -1,7 +1,6 @@
 // Universities ("LUGAR"), the communities' education pages ("COMUINT") and
 // the double degrees ("dobles").
 #include <cstdio>
-#include <set>
 
 #include "Model.h"
 
@@ -108,34 +107,38 @@ void compileCommunityPages(CompileModel& model, Edition& edition, Problems& prob
     edition.set("COMUINT", out);
 }
 
+// The double degrees of each university: group n holds those of university n
+// of "LUGAR" (the group's code is n), and each double degree carries the text
+// shown in the cut-off mark column ("-" when no mark is known).
 void compileDoubleDegrees(CompileModel& model, Edition& edition, Problems& problems)
 {
     const auto file = ReadSourceFile(model.sourceRoot, "dobles.tsv", problems);
     if (!file) {
         return;
     }
-    if (model.degreeCodeByName.empty()) {
-        problems.add(file->name, 0, "double degrees need grados.tsv");
+    if (model.degreeCodeByName.empty() || model.universityByName.empty()) {
+        problems.add(file->name, 0, "double degrees need grados.tsv and universidades.tsv");
         return;
     }
     ShippedText out;
-    std::set<int> groupCodes;
-    std::set<std::string> memberCodes;
     int groups = 0;
     int members = 0;
     for (const SourceLine& line : file->content()) {
         const auto f = SplitTabs(line.text);
         if (f.size() == 3 && f[0] == "group") {
             const int code = ToNumber(problems, file->name, line.number, f[1], 1, 99, "group code").value_or(0);
-            if (!groupCodes.insert(code).second) {
-                problems.add(file->name, line.number, "group code " + f[1] + " is used twice");
+            ++groups;
+            const auto university = model.universityByName.find(f[2]);
+            if (code != groups || university == model.universityByName.end() || university->second != groups) {
+                problems.add(file->name, line.number,
+                             "group " + std::to_string(groups) + " must be university " + std::to_string(groups) +
+                                 " of universidades.tsv, with that number as its code and that name");
             }
             out.add(twoDigits(code) + ToField(problems, file->name, line.number, f[2], 35, "group name").value_or(""));
-            ++groups;
             members = 0;
         } else if (f.size() == 4 && f[0] == "member") {
             if (groups == 0) {
-                problems.add(file->name, line.number, "a double degree before the first group");
+                problems.add(file->name, line.number, "a double degree before the first university");
             }
             std::string degrees;
             for (std::size_t k = 1; k <= 2; ++k) {
@@ -147,22 +150,19 @@ void compileDoubleDegrees(CompileModel& model, Edition& edition, Problems& probl
                 std::snprintf(code, sizeof code, "%3d", found == model.degreeCodeByName.end() ? 0 : found->second);
                 degrees += code;
             }
-            const auto code = ToField(problems, file->name, line.number, f[3], 4, "code").value_or("");
-            if (!memberCodes.insert(code).second) {
-                problems.add(file->name, line.number, "code " + f[3] + " is used twice");
-            }
+            const auto mark = ToField(problems, file->name, line.number, f[3], 4, "mark text").value_or("");
             if (++members > 25) {
-                problems.add(file->name, line.number, "more than 25 double degrees in a group");
+                problems.add(file->name, line.number, "more than 25 double degrees at one university");
             }
-            // Columns 1-2 blank: not a number, so the line is a member of the group above.
-            out.add("    " + degrees + code);
+            // Columns 1-2 blank: not a number, so the line belongs to the group above.
+            out.add("    " + degrees + (mark == "-" ? std::string("  - ") : std::string(4 - mark.size(), ' ') + mark));
         } else {
             problems.add(file->name, line.number,
-                         "expected group<TAB>code<TAB>name or member<TAB>degree<TAB>degree<TAB>code");
+                         "expected group<TAB>code<TAB>university or member<TAB>degree<TAB>degree<TAB>mark");
         }
     }
-    if (groups > 200) {
-        problems.add(file->name, 0, "at most 200 groups");
+    if (groups > 99) {
+        problems.add(file->name, 0, "at most 99 universities have double degrees");
     }
     edition.set("dobles", out);
 }

@@ -35,7 +35,7 @@ std::map<std::string, std::string> SmallSources()
         districts += std::to_string(d) + "\t5" + keys62[static_cast<std::size_t>(d)] + "\tComarca " +
                      std::to_string(d) + "\tCapital\t41.60\t1.80\n";
     }
-    districts += "area\t5Z\tCiutat Vella\t41.38\t2.17\n";
+    districts += "42\t5Z\tCiutat Vella\t41.38\t2.17\n";
     std::string zones;
     for (int z = 1; z <= 28; ++z) {
         zones += std::to_string(z) + "\t8" + keys62[static_cast<std::size_t>(z)] + "\tZona " + std::to_string(z) +

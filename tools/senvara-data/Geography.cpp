@@ -118,12 +118,13 @@ void compileDistricts(CompileModel& model, Edition& edition, Problems& problems)
     std::set<std::string> codes;
     for (const SourceLine& line : file->content()) {
         const auto f = SplitTabs(line.text);
-        const bool district = f.size() == 6 && f[0] != "area";
-        const bool area = f.size() == 5 && f[0] == "area";
+        // An area line begins with "area" or with its entry number (42, 43, ...).
+        const bool district = f.size() == 6;
+        const bool area = f.size() == 5 && (f[0] == "area" || f[0] == std::to_string(42 + areas.size()));
         if (!district && !area) {
             problems.add(file->name, line.number,
                          "expected district<TAB>code<TAB>name<TAB>capital<TAB>lat<TAB>lon or "
-                         "area<TAB>code<TAB>name<TAB>lat<TAB>lon");
+                         "entry<TAB>code<TAB>name<TAB>lat<TAB>lon for the areas of Barcelona (entries 42, 43, ...)");
             continue;
         }
         const auto code = ToField(problems, file->name, line.number, f[1], 2, "code").value_or("");
@@ -170,7 +171,7 @@ void compileZones(CompileModel& model, Edition& edition, Problems& problems)
     }
     ShippedText out;
     std::array<int, 29> perZone{};
-    std::set<std::string> codes;
+    std::map<std::string, int> zoneOfCode;
     for (const SourceLine& line : file->content()) {
         const auto f = SplitTabs(line.text);
         if (f.size() != 5) {
@@ -181,9 +182,12 @@ void compileZones(CompileModel& model, Edition& edition, Problems& problems)
         if (zone >= 1 && ++perZone[static_cast<std::size_t>(zone)] > 3) {
             problems.add(file->name, line.number, "a zone gathers at most 3 lines");
         }
+        // The lines of one zone share its code; no other zone may use it.
         const auto code = ToField(problems, file->name, line.number, f[1], 2, "code").value_or("");
-        if (code.size() != 2 || !codes.insert(code).second) {
-            problems.add(file->name, line.number, "the code \"" + f[1] + "\" must have 2 characters and be used once");
+        const auto [owner, added] = zoneOfCode.emplace(code, zone);
+        if (code.size() != 2 || (!added && owner->second != zone)) {
+            problems.add(file->name, line.number,
+                         "the code \"" + f[1] + "\" must have 2 characters and belong to one zone only");
         }
         out.add(PadRight(code, 2) + twoDigits(zone) +
                 ToField(problems, file->name, line.number, f[2], 25, "zone name").value_or(""));

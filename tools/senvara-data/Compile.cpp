@@ -15,6 +15,8 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     CompileProgrammesAndCertificates(model, edition, problems);
     CompileUniversities(model, edition, problems);
     CompileGeography(model, edition, problems);
+    CompileMaps(model, edition, problems);
+    CompileCentres(model, edition, problems);
     return edition;
 }
 

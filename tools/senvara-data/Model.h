@@ -75,6 +75,8 @@ void CompileOtherStudies(CompileModel& model, Edition& edition, Problems& proble
 void CompileProgrammesAndCertificates(CompileModel& model, Edition& edition, Problems& problems);
 void CompileUniversities(CompileModel& model, Edition& edition, Problems& problems);
 void CompileGeography(CompileModel& model, Edition& edition, Problems& problems);
+void CompileMaps(CompileModel& model, Edition& edition, Problems& problems);
+void CompileCentres(CompileModel& model, Edition& edition, Problems& problems);
 
 // The 19 autonomous communities in map order, community 1 first.
 extern const std::array<const char*, 19> CommunityNames;

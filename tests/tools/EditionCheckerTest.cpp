@@ -153,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEdition{"a Madrid zone without lines",
                       [](Edition& e) { Replace(e.files.at("comarcasm"), " 5Zona 5", " 6Zona 5"); },
                       "comarcasm: zone 5 has no line"},
+        BrokenEdition{"a centre teaching a family header",
+                      [](Edition& e) { SetField(e.files.at("datluggm"), 26, 1, 1, 1); },
+                      "datluggm:1: LU1: 1 is not a title of its catalogue"},
+        BrokenEdition{"a centre of no place of its list", [](Edition& e) { e.files.at("LU3").replace(0, 1, "Z"); },
+                      "LU3:1: key \"Z\" is no place of this centre list"},
         BrokenEdition{"a family line with the wrong key",
                       [](Edition& e) { Replace(e.files.at("familias"), "AFamilia 10", "BFamilia 10"); },
                       "familias:10: line must hold family key A and its name"}));

@@ -41,7 +41,21 @@ std::map<std::string, std::string> SmallSources()
         zones += std::to_string(z) + "\t8" + keys62[static_cast<std::size_t>(z)] + "\tZona " + std::to_string(z) +
                  "\t40.40\t-3.70\n";
     }
+    // One locality a place; the Catalan (place 54) and Madrid (place 58) ones
+    // carry a district or zone code that begins with their place's key.
+    std::string localities;
+    std::string prefixes;
+    for (int p = 1; p <= 64; ++p) {
+        localities += std::to_string(p) + "\tLocalidad " + std::to_string(p) + "\t1" +
+                      (p == 54   ? "\tI1"
+                       : p == 58 ? "\t41"
+                                 : "") +
+                      "\n";
+        prefixes += std::to_string(p) + "\t9" + std::to_string(10 + p % 80) + "\n";
+    }
     return {
+        {"localidades.tsv", localities},
+        {"prefijos.tsv", prefixes},
         {"lugares.tsv", places},
         {"comarcas.tsv", districts},
         {"zonas-madrid.tsv", zones},

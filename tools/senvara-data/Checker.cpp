@@ -75,6 +75,7 @@ public:
         checkCertificates();
         checkUniversities();
         checkGeography();
+        checkCentres();
         if (m_options.summary) {
             summarise();
         }
@@ -120,6 +121,9 @@ private:
     void checkCertificates();
     void checkUniversities();
     void checkGeography();
+    void checkCentres();
+    // The community of each (centre list, key), from "COMUNIDA" and the map codes.
+    std::map<std::pair<int, char>, int> communityOfKey() const;
     void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,
                          std::set<char>& grouped);
     bool checkGroupedList(const std::string& file, const TextList& lines, std::size_t codeLength);
@@ -251,6 +255,13 @@ void Check::loadAll()
     load("COMUNIDA", [&](ReadLog& log) { return ReadTextList(f, log, "COMUNIDA", c.CommunityList, ListWidthC); });
     load("comarcas", [&](ReadLog& log) { return ReadDistricts(f, log, "comarcas", 20, c.DistrictNames); });
     load("comarcasm", [&](ReadLog& log) { return ReadGroupedDistricts(f, log, "comarcasm", 25, c.DistrictNames2); });
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string name = "LU" + std::to_string(k + 1);
+        load(name, [&, name, k](ReadLog& log) { return ReadTextList(f, log, name, c.CentreLists[k], ListWidthA); });
+    }
+    load("datluggm", [&](ReadLog&) { return ReadTitlesByCentre(f, "datluggm", c.GmTitlesByCentre); });
+    load("datluggs", [&](ReadLog&) { return ReadTitlesByCentre(f, "datluggs", c.GsTitlesByCentre); });
+    load("datlugip", [&](ReadLog&) { return ReadTitlesByCentre(f, "datlugip", c.PcpiTitlesByCentre); });
     load(lang("fpip"), [&](ReadLog& log) { return ReadTextList(f, log, lang("fpip"), c.PcpiLines, ListWidthB); });
     load(lang("IPmodulos"),
          [&](ReadLog& log) { return ReadTextList(f, log, lang("IPmodulos"), c.PcpiModules, ListWidthB); });
@@ -750,6 +761,120 @@ void Check::checkGeography()
     }
 }
 
+std::map<std::pair<int, char>, int> Check::communityOfKey() const
+{
+    std::map<std::pair<int, char>, int> communities;
+    const TextList& list = m_catalogue->CommunityList;
+    for (int k = 1; k <= CommunityTotal && k <= list.count; ++k) {
+        const auto first = ParseNumericField(Columns(list[static_cast<std::size_t>(k)].view(), 1, 2));
+        const auto next = k < CommunityTotal && k + 1 <= list.count
+                              ? ParseNumericField(Columns(list[static_cast<std::size_t>(k + 1)].view(), 1, 2))
+                              : std::optional<std::int32_t>(MapZoneTotal + 1);
+        for (int place = first.value_or(0); place >= 1 && place < next.value_or(0) && place <= MapZoneTotal; ++place) {
+            const std::string_view code = DefaultMapZoneCodes[static_cast<std::size_t>(place - 1)];
+            communities[{code[0] - '0', code[1]}] = k;
+        }
+    }
+    return communities;
+}
+
+void Check::checkCentres()
+{
+    const Catalogue& c = *m_catalogue;
+    if (!loaded("COMUNIDA")) {
+        return;
+    }
+    const auto communities = communityOfKey();
+    // Which communities teach each title: by table, title number -> communities.
+    std::array<std::map<int, std::set<int>>, 3> taught;
+    const std::array<const std::array<TitlesByCentre, 4>*, 3> tables = {&c.GmTitlesByCentre, &c.GsTitlesByCentre,
+                                                                        &c.PcpiTitlesByCentre};
+    const std::array<const char*, 3> tableNames = {"datluggm", "datluggs", "datlugip"};
+    const auto isTitle = [&](std::size_t table, int t) {
+        if (table == 2) {
+            const int line = t + 9;
+            return t >= 1 && line <= c.PcpiLines.count && c.PcpiLines[static_cast<std::size_t>(line)].at(1) != '-';
+        }
+        const TextList& lines = table == 0 ? c.FpGmLines : c.FpGsLines;
+        return t >= 1 && t <= lines.count && lines[static_cast<std::size_t>(t)].at(0) != '-';
+    };
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = "LU" + std::to_string(k);
+        if (!loaded(name)) {
+            continue;
+        }
+        const TextList& list = c.CentreList(k);
+        for (int n = 1; n <= list.count; ++n) {
+            const char key = list[static_cast<std::size_t>(n)].at(0);
+            const auto community = communities.find({k, key});
+            if (community == communities.end()) {
+                problem(name, n, std::string("key \"") + key + "\" is no place of this centre list");
+                continue;
+            }
+            for (std::size_t t = 0; t < tables.size(); ++t) {
+                if (!loaded(tableNames[t])) {
+                    continue;
+                }
+                const std::int32_t count =
+                    (*tables[t])[static_cast<std::size_t>(k - 1)].values[static_cast<std::size_t>(n - 1) * 26];
+                if (count < 0 || count > 25) {
+                    problem(tableNames[t], n,
+                            name + ": a centre's title count " + std::to_string(count) + " is out of 0..25");
+                }
+                for (const std::int32_t title :
+                     (*tables[t])[static_cast<std::size_t>(k - 1)].titles(static_cast<std::size_t>(n))) {
+                    if (!isTitle(t, title)) {
+                        problem(tableNames[t], n,
+                                name + ": " + std::to_string(title) + " is not a title of its catalogue");
+                    } else {
+                        taught[t][title].insert(community->second);
+                    }
+                }
+            }
+        }
+        // The start-up adjustments read Madrid's zone codes in LU2 from the first
+        // key-8 line to the next key-D line, and Catalonia's district codes in LU4
+        // from the first key-5 line on: every centre of those places must lie there.
+        const int special = k == 2 ? 13 : k == 4 ? 9 : 0;
+        if (special != 0) {
+            int first = 0;
+            int end = list.count;
+            for (int n = 1; n <= list.count; ++n) {
+                const char key = list[static_cast<std::size_t>(n)].at(0);
+                if (first == 0 && (k == 2 ? key == '8' : (key == '5' || key == 'A'))) {
+                    first = n;
+                } else if (k == 2 && first != 0 && key == 'D' && end == list.count) {
+                    end = n - 1;
+                }
+            }
+            for (int n = 1; n <= list.count; ++n) {
+                const auto community = communities.find({k, list[static_cast<std::size_t>(n)].at(0)});
+                if (community != communities.end() && community->second == special &&
+                    (first == 0 || n < first || n > end)) {
+                    problem(name, n,
+                            "this centre lies outside the lines whose district or zone codes are read at start-up");
+                }
+            }
+        }
+    }
+    const std::array<int, 3> wanted = {3, 3, 2};
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (!loaded(tableNames[t])) {
+            continue;
+        }
+        const int titles = t == 2 ? c.PcpiLines.count - 9 : (t == 0 ? c.FpGmLines : c.FpGsLines).count;
+        for (int title = 1; title <= titles; ++title) {
+            const auto found = taught[t].find(title);
+            const int n = found == taught[t].end() ? 0 : static_cast<int>(found->second.size());
+            if (isTitle(t, title) && n < wanted[t]) {
+                problem(tableNames[t], 0,
+                        "title " + std::to_string(title) + " is taught in " + std::to_string(n) +
+                            " communities, fewer than " + std::to_string(wanted[t]));
+            }
+        }
+    }
+}
+
 void Check::summarise()
 {
     const Catalogue& c = *m_catalogue;
@@ -809,6 +934,24 @@ void Check::summarise()
         out.push_back("  " + std::string(1, key) + " " + name + ": " + std::to_string(n[0]) + ", " +
                       std::to_string(n[1]) + ", " + std::to_string(n[2]) + ", " + std::to_string(n[3]) + ", " +
                       std::to_string(n[4]));
+    }
+    if (c.CentreLists[0].count > 0) {
+        const auto communities = communityOfKey();
+        std::array<int, CommunityTotal + 1> perCommunity{};
+        int total = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const TextList& list = c.CentreList(k);
+            for (int n = 1; n <= list.count; ++n) {
+                const auto found = communities.find({k, list[static_cast<std::size_t>(n)].at(0)});
+                perCommunity[static_cast<std::size_t>(found == communities.end() ? 0 : found->second)]++;
+                ++total;
+            }
+        }
+        out.push_back("Centres per community:");
+        for (int k = 1; k <= CommunityTotal; ++k) {
+            out.push_back("  " + std::to_string(k) + ": " + std::to_string(perCommunity[static_cast<std::size_t>(k)]));
+        }
+        out.push_back("  total: " + std::to_string(total));
     }
     if (c.UniversityCount > 0) {
         out.push_back("Universities per community:");

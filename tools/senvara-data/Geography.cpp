@@ -74,6 +74,7 @@ void compilePlaces(CompileModel& model, Edition& edition, Problems& problems)
             problems.add(file->name, line.number, "the places of a community follow one another, communities in order");
         }
         places.push_back({community, ToField(problems, file->name, line.number, f[3], 43, "place name").value_or("")});
+        model.places.push_back({place, f[1], community});
         checkPosition(problems, file->name, line.number, f[4], f[5]);
     }
     if (places.size() != MapZoneTotal) {

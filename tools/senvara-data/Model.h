@@ -31,6 +31,20 @@ struct FpLine {
     int line = 0;     // source line
 };
 
+struct PlaceSource {
+    int number = 0;   // 1..64
+    std::string code; // the map code: centre list and key
+    int community = 0;
+};
+
+// A line of "fpip" after its groups: its number, family key, and whether it is
+// a heading (which no centre may teach).
+struct ProgrammeLine {
+    int number = 0;
+    char family = 0;
+    bool heading = false;
+};
+
 // What the compilation steps learn from the sources and hand on to the
 // steps that refer to it. Names are kept in UTF-8 as written in the sources.
 struct CompileModel {
@@ -52,6 +66,9 @@ struct CompileModel {
 
     std::map<std::string, int> degreeCodeByName; // the code each degree of grados.tsv carries
     std::map<std::string, int> universityByName; // 1-based line of "LUGAR"
+
+    std::vector<PlaceSource> places;
+    std::vector<ProgrammeLine> programmes;
 
     std::vector<FpLine> gmLines;
     std::vector<FpLine> gsLines;

@@ -74,6 +74,7 @@ void compileProgrammes(CompileModel& model, Edition& edition, Problems& problems
                 }
                 list.add(std::string(1, kt->first) + (heading ? "-" : "") + text);
                 parts.push_back({});
+                model.programmes.push_back({static_cast<int>(parts.size()), kt->first, heading});
             }
         } else if ((k.key == "part1" || k.key == "part2") && !parts.empty()) {
             addLine(problems, file->name, k, parts.back()[k.key == "part1" ? 0 : 1], 5, 60, k.key);

@@ -136,6 +136,19 @@ TEST(EditionCompiler, RoundTripsThroughTheProgramReaders)
     EXPECT_EQ(c->DistrictNames2.count, 28);
     EXPECT_EQ(c->DistrictNames2.members[28][1], 28);
 
+    ASSERT_TRUE(ReadCutoffTables(files, "datcarn", c->CutoffTables).ok());
+    const auto& universities = c->CutoffTables.values[0];
+    const auto& marks = c->CutoffTables.values[2];
+    EXPECT_EQ(universities[0][0], 2);
+    EXPECT_EQ(universities[0][1], 1);
+    EXPECT_EQ(universities[0][2], 2);
+    EXPECT_EQ(marks[0][0], 2) << "block 3 repeats the count";
+    EXPECT_GE(marks[0][1], 50) << "a degree without a base mark starts at 5.0";
+    EXPECT_LE(marks[0][1], 56);
+    EXPECT_GE(marks[1][1], 80) << "the base mark of its name, spread by at most 0.6";
+    EXPECT_LE(marks[1][1], 92);
+    EXPECT_EQ(universities[2][0], 0) << "records past the degrees stay empty";
+
     EXPECT_NE(compiled.edition.files.at("PROFESIO").find("A002 A001 Monitor/a deportivo/a"), std::string::npos);
     EXPECT_TRUE(log.notices.empty());
 }
@@ -225,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "comarcas.tsv:2: district 1 appears twice"},
         BrokenSource{"a zone left without lines", "zonas-madrid.tsv", "2\t82\tZona 2", "1\t82\tZona 2",
                      "zonas-madrid.tsv: zone 2 has no line"},
+        BrokenSource{"a degree at an unknown university", "universidades-grados.tsv", "; Universitat de Barcelona\n",
+                     "; Universitat de Girona\n",
+                     "universidades-grados.tsv:1: unknown university \"Universitat de Girona\""},
         BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
                      "otros.txt:5: two blank lines in a row end a description"}));
 

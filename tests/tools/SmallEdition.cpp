@@ -55,6 +55,10 @@ std::map<std::string, std::string> SmallSources()
     }
     return {
         {"localidades.tsv", localities},
+        {"universidades-grados.tsv",
+         "Ingeniería Informática\tUniversidad Complutense de Madrid; Universitat de Barcelona\n"
+         "Ciencias de la Actividad Física y del Deporte\tUniversitat de Barcelona\n"},
+        {"notas-base.tsv", "# text\tmark\nCiencias de la Actividad Física\t8.6\n"},
         {"prefijos.tsv", prefixes},
         {"lugares.tsv", places},
         {"comarcas.tsv", districts},

@@ -76,6 +76,7 @@ public:
         checkUniversities();
         checkGeography();
         checkCentres();
+        checkMarks();
         if (m_options.summary) {
             summarise();
         }
@@ -122,6 +123,7 @@ private:
     void checkUniversities();
     void checkGeography();
     void checkCentres();
+    void checkMarks();
     // The community of each (centre list, key), from "COMUNIDA" and the map codes.
     std::map<std::pair<int, char>, int> communityOfKey() const;
     void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,
@@ -212,6 +214,7 @@ void Check::loadAll()
     load(lang("carreranb"),
          [&](ReadLog& log) { return ReadTextList(f, log, lang("carreranb"), c.DegreeNamesB, ListWidthA); });
     load("datgrados", [&](ReadLog&) { return ReadDegreeRecords(f, "datgrados", c.DegreeRecords); });
+    load("datcarn", [&](ReadLog&) { return ReadCutoffTables(f, "datcarn", c.CutoffTables); });
     load(lang("REQFP"),
          [&](ReadLog& log) { return ReadTextList(f, log, lang("REQFP"), c.FpGsRequirements, ListWidthC); });
     for (const bool higher : {false, true}) {
@@ -870,6 +873,45 @@ void Check::checkCentres()
                 problem(tableNames[t], 0,
                         "title " + std::to_string(title) + " is taught in " + std::to_string(n) +
                             " communities, fewer than " + std::to_string(wanted[t]));
+            }
+        }
+    }
+}
+
+void Check::checkMarks()
+{
+    const Catalogue& c = *m_catalogue;
+    if (!loaded("datcarn") || !loaded(lang("carreran"))) {
+        return;
+    }
+    const auto& universities = c.CutoffTables.values[0];
+    const auto& marks = c.CutoffTables.values[2];
+    for (std::size_t d = 1; d <= CutoffTableSet::records; ++d) {
+        const auto& list = universities[d - 1];
+        const auto& mark = marks[d - 1];
+        if (static_cast<int>(d) > c.DegreeCount()) {
+            if (list[0] != 0 || mark[0] != 0) {
+                problem("datcarn", static_cast<int>(d), "record beyond the degrees of carreran is not empty");
+            }
+            continue;
+        }
+        const std::string name = utf8(TrimRight(c.DegreeNames[d].view()));
+        if (list[0] == 0 || list[0] > 100) {
+            problem("datcarn", static_cast<int>(d), "degree \"" + name + "\" is taught at no university");
+        }
+        if (mark[0] != list[0]) {
+            problem("datcarn", static_cast<int>(d), "degree \"" + name + "\": the marks do not match its universities");
+        }
+        std::set<int> seen;
+        for (std::size_t i = 1; i <= std::min<std::size_t>(list[0], 100); ++i) {
+            if (list[i] < 1 || (loaded("LUGAR") && list[i] > c.UniversityCount) || !seen.insert(list[i]).second) {
+                problem("datcarn", static_cast<int>(d),
+                        "degree \"" + name + "\": university " + std::to_string(list[i]) + " is unknown or repeated");
+            }
+            if (mark[i] != 10 && (mark[i] < 50 || mark[i] > 140)) {
+                problem("datcarn", static_cast<int>(d),
+                        "degree \"" + name + "\": mark " + std::to_string(mark[i]) +
+                            " is neither 5.0..14.0 nor \"no mark\"");
             }
         }
     }

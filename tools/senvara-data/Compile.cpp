@@ -17,6 +17,7 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     CompileGeography(model, edition, problems);
     CompileMaps(model, edition, problems);
     CompileCentres(model, edition, problems);
+    CompileMarks(model, edition, problems);
     return edition;
 }
 

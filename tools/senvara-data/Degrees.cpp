@@ -83,6 +83,7 @@ void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems)
         }
         r[9] = ToNumber(problems, name, line.number, f[7], 1, 999, "code").value_or(0);
         model.degreeCodeByName.emplace(f[0], r[9]);
+        model.degreeOrder.push_back(f[0]);
         if (r[9] != 0 && !seenCodes.insert(r[9]).second) {
             problems.add(name, line.number, "code " + f[7] + " is used by two degrees");
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct CompileModel {
 
     std::map<std::string, int> degreeCodeByName; // the code each degree of grados.tsv carries
     std::map<std::string, int> universityByName; // 1-based line of "LUGAR"
+    std::set<int> privateUniversities;
+    std::vector<std::string> degreeOrder; // the degrees of grados.tsv in order
 
     std::vector<PlaceSource> places;
     std::vector<ProgrammeLine> programmes;
@@ -94,6 +97,7 @@ void CompileUniversities(CompileModel& model, Edition& edition, Problems& proble
 void CompileGeography(CompileModel& model, Edition& edition, Problems& problems);
 void CompileMaps(CompileModel& model, Edition& edition, Problems& problems);
 void CompileCentres(CompileModel& model, Edition& edition, Problems& problems);
+void CompileMarks(CompileModel& model, Edition& edition, Problems& problems);
 
 // The 19 autonomous communities in map order, community 1 first.
 extern const std::array<const char*, 19> CommunityNames;

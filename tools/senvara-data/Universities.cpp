@@ -60,6 +60,9 @@ void compileUniversityList(CompileModel& model, Edition& edition, Problems& prob
             problems.add(file->name, line.number,
                          "the web host is a bare host name without \"www.\", scheme or path: \"" + f[2] + "\"");
         }
+        if (f[3] == "privada") {
+            model.privateUniversities.insert(out.lineCount() + 1);
+        }
         if (!model.universityByName.emplace(f[1], out.lineCount() + 1).second) {
             problems.add(file->name, line.number, "university \"" + f[1] + "\" appears twice");
         }

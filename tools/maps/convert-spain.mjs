@@ -180,8 +180,9 @@ out.push("#                            peninsula, the Balearic Islands, Ceuta an
 out.push("#   inset N                  community N is drawn in an inset of its own (the Canary");
 out.push("#                            Islands lie at the lower left, off their true place)");
 out.push("#   community N NAME         a community, 1..19, followed by its rings");
-out.push("#   ring X Y X Y ...         a closed ring (the last point joins the first); rings of one");
-out.push("#                            community are filled even-odd, so an enclave is a hole");
+out.push("#   ring X Y X Y ...         a closed ring (the last point joins the first); a ring lying");
+out.push("#                            wholly inside another ring of its community is a hole in it");
+out.push("#                            (an enclave of another community)");
 const viewBox = svg.match(/viewBox="([^"]*)"/)[1].trim().split(/\s+/).map(Number);
 out.push(`viewbox ${viewBox[2]} ${viewBox[3]}`);
 out.push(`mercator ${ax.toFixed(5)} ${cx.toFixed(4)} ${by.toFixed(5)} ${dy.toFixed(4)}`);

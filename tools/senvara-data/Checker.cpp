@@ -17,6 +17,8 @@
 #include "core/text/Cp1252.h"
 #include "core/text/Text.h"
 
+#include "MapRaster.h"
+
 namespace senvara::edition {
 namespace {
 
@@ -75,6 +77,7 @@ public:
         checkCertificates();
         checkUniversities();
         checkGeography();
+        checkMaps();
         checkCentres();
         checkMarks();
         if (m_options.summary) {
@@ -122,6 +125,7 @@ private:
     void checkCertificates();
     void checkUniversities();
     void checkGeography();
+    void checkMaps();
     void checkCentres();
     void checkMarks();
     // The community of each (centre list, key), from "COMUNIDA" and the map codes.
@@ -913,6 +917,101 @@ void Check::checkMarks()
                         "degree \"" + name + "\": mark " + std::to_string(mark[i]) +
                             " is neither 5.0..14.0 nor \"no mark\"");
             }
+        }
+    }
+}
+
+// The map pictures and their hit grids: the program hit-tests the pictures
+// with the grids of "puntos3" and draws the stars at fixed points, so each
+// region must be on its grid and each star on its own community.
+void Check::checkMaps()
+{
+    struct PictureRule {
+        const char* name;
+        int height;
+    };
+    for (const PictureRule rule : {PictureRule{"mapa", 196}, PictureRule{"mapac", 220}, PictureRule{"mapam", 220}}) {
+        const FileContent content = m_folder.read(rule.name);
+        if (content.status == FileContent::Status::Missing) {
+            if (m_options.requireAll) {
+                problem(rule.name, 0, "missing");
+            }
+            continue;
+        }
+        if (content.status != FileContent::Status::Ok) {
+            problem(rule.name, 0, "cannot be read: " + content.reason);
+            continue;
+        }
+        const auto [width, height] = maps::BmpSize(content.bytes);
+        if (width == 0) {
+            problem(rule.name, 0, "is not a 24-bit BMP picture");
+        } else if (width != 281 || height != rule.height) {
+            problem(rule.name, 0,
+                    "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, the map is 281 x " +
+                        std::to_string(rule.height));
+        }
+    }
+    if (!has("puntos3")) {
+        return;
+    }
+    auto grids = std::make_unique<MapHitTableSet>();
+    if (const ReadStatus status = ReadMapHitTables(m_folder, "puntos3", *grids); !status.ok()) {
+        problem("puntos3", 0, utf8(status.error().message));
+        return;
+    }
+    using Map = MapHitTableSet::Map;
+    // District entries beyond 41 are the areas of Barcelona, which the list
+    // opened by district 37 offers; the grid may name them too.
+    const int districts = loaded("comarcas") ? std::max(m_catalogue->DistrictNames.count, 41) : 41;
+    struct GridRule {
+        Map map;
+        const char* what;
+        int rows;
+        int highest;  // the highest region number
+        int required; // regions 1..required must each have a pixel
+    };
+    for (const GridRule rule :
+         {GridRule{Map::Communities, "community", 196, CommunityTotal, CommunityTotal},
+          GridRule{Map::Districts, "district", 220, districts, 41}, GridRule{Map::Zones, "zone", 220, 28, 28}}) {
+        std::vector<bool> seen(256, false);
+        int wrong = 0;
+        std::string first;
+        for (int x = 1; x <= 281; ++x) {
+            for (int y = 1; y <= rule.rows; ++y) {
+                const int v = grids->at(rule.map, x, y);
+                seen[static_cast<std::size_t>(v)] = true;
+                if (v > rule.highest && wrong++ == 0) {
+                    first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") holds " + std::to_string(v);
+                }
+            }
+        }
+        if (wrong > 0) {
+            problem("puntos3", 0,
+                    std::string("the ") + rule.what + " grid has " + std::to_string(wrong) + " values beyond region " +
+                        std::to_string(rule.highest) + ", first " + first);
+        }
+        for (int r = 1; r <= rule.required; ++r) {
+            if (!seen[static_cast<std::size_t>(r)]) {
+                problem("puntos3", 0, std::string(rule.what) + " " + std::to_string(r) + " has no pixel on its grid");
+            }
+        }
+    }
+    for (int c = 1; c <= CommunityTotal; ++c) {
+        const MapPoint star = CommunityStarPoints[static_cast<std::size_t>(c - 1)];
+        if (const int v = grids->at(Map::Communities, star.x, star.y); v != c) {
+            problem("puntos3", 0,
+                    "the star of community " + std::to_string(c) + " at (" + std::to_string(star.x) + ", " +
+                        std::to_string(star.y) + ") lies on region " + std::to_string(v));
+        }
+        // The initial-programme screen hit-tests rectangles with the mouse
+        // moved by (5, 90); their centres must fall on the community as well.
+        const MapRect& r = CommunityHitRects[static_cast<std::size_t>(c - 1)];
+        const int x = (r.left + r.right) / 2 - 5;
+        const int y = (r.top + r.bottom) / 2 - 90;
+        if (const int v = grids->at(Map::Communities, x, y); v != c) {
+            problem("puntos3", 0,
+                    "the hit rectangle of community " + std::to_string(c) + " has its centre (" + std::to_string(x) +
+                        ", " + std::to_string(y) + ") on region " + std::to_string(v));
         }
     }
 }

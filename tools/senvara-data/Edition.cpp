@@ -51,6 +51,12 @@ bool WriteEdition(const Edition& edition, const std::filesystem::path& out, Prob
     return ok;
 }
 
+std::string RightAligned(int value, std::size_t width)
+{
+    std::string digits = std::to_string(value);
+    return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
+}
+
 std::string PadRight(std::string_view text, std::size_t width)
 {
     std::string out(text);

@@ -45,6 +45,10 @@ struct Edition {
 // Writes every file of the edition into the folder (created if needed).
 bool WriteEdition(const Edition& edition, const std::filesystem::path& out, Problems& problems);
 
+// The number right-aligned in `width` characters, as the fixed numeric
+// columns of the shipped files hold it (" 7" for 7 in two columns).
+std::string RightAligned(int value, std::size_t width);
+
 // A text of exactly `width` characters: cut never (the caller checked it
 // fits), padded with blanks.
 std::string PadRight(std::string_view text, std::size_t width);

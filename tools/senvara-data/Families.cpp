@@ -1,7 +1,6 @@
 // "familias": the 26 families, then the family groups of both grades, whose
 // family numbers are the positions of the family headers in "FP2" and "FP".
 #include <algorithm>
-#include <cstdio>
 
 #include "Model.h"
 
@@ -41,9 +40,7 @@ void groupLines(const CompileModel& model, const std::vector<FamilyGroupSource>&
                     }
                 }
             }
-            char field[8];
-            std::snprintf(field, sizeof field, "%2d", number);
-            line += field;
+            line += RightAligned(number, 2);
         }
         if (g == kSharedGroup && (group.keys[0] == '\0' || group.keys[1] == '\0' || group.keys[2] != '\0')) {
             problems.add(file, group.line,

@@ -1,6 +1,5 @@
 // Communities and their places ("COMUNIDA"), the Catalan districts and the
 // areas of Barcelona ("comarcas"), and the Madrid zones ("comarcasm").
-#include <cstdio>
 #include <set>
 
 #include "Model.h"
@@ -9,13 +8,6 @@
 
 namespace senvara::edition {
 namespace {
-
-std::string twoDigits(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", value % 100);
-    return text;
-}
 
 // A latitude or longitude of Spain, only checked for now: the maps use them.
 void checkCoordinate(Problems& problems, const std::string& file, int line, const std::string& text, double low,
@@ -97,12 +89,12 @@ void compilePlaces(CompileModel& model, Edition& edition, Problems& problems)
         const std::string name =
             ToField(problems, file->name, 0, CommunityNames[static_cast<std::size_t>(c - 1)], 43, "community name")
                 .value_or("");
-        out.add(twoDigits(first[static_cast<std::size_t>(c)]) + name);
+        out.add(RightAligned(first[static_cast<std::size_t>(c)], 2) + name);
     }
     // A community with one place is its own place: only the others list theirs.
     for (const Place& p : places) {
         if (p.community >= 1 && count[static_cast<std::size_t>(p.community)] > 1) {
-            out.add(twoDigits(p.community) + p.name);
+            out.add(RightAligned(p.community, 2) + p.name);
         }
     }
     edition.set("COMUNIDA", out);
@@ -139,7 +131,7 @@ void compileDistricts(CompileModel& model, Edition& edition, Problems& problems)
                 problems.add(file->name, line.number, "district " + f[0] + " appears twice");
             }
             if (n >= 1) {
-                keyed[static_cast<std::size_t>(n - 1)] = PadRight(code, 2) + twoDigits(n) + name;
+                keyed[static_cast<std::size_t>(n - 1)] = PadRight(code, 2) + RightAligned(n, 2) + name;
             }
             checkPosition(problems, file->name, line.number, f[4], f[5]);
         } else {
@@ -190,7 +182,7 @@ void compileZones(CompileModel& model, Edition& edition, Problems& problems)
             problems.add(file->name, line.number,
                          "the code \"" + f[1] + "\" must have 2 characters and belong to one zone only");
         }
-        out.add(PadRight(code, 2) + twoDigits(zone) +
+        out.add(PadRight(code, 2) + RightAligned(zone, 2) +
                 ToField(problems, file->name, line.number, f[2], 25, "zone name").value_or(""));
         checkPosition(problems, file->name, line.number, f[3], f[4]);
     }

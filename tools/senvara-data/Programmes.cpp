@@ -1,6 +1,5 @@
 // Initial vocational programmes ("fpip", "IPmodulos") and professional
 // certificates ("certifica", "certificaH").
-#include <cstdio>
 
 #include "Model.h"
 
@@ -172,9 +171,7 @@ void compileCertificates(CompileModel& model, Edition& edition, Problems& proble
         if (p.hours == 0 || p.requirementList.empty() || p.description.empty()) {
             problems.add(file->name, p.line, "a certificate needs requires, hours and description");
         }
-        char hours[8];
-        std::snprintf(hours, sizeof hours, "%3d", p.hours % 1000);
-        texts.add(PadRight(p.requirementList.substr(0, 3), 3) + hours + " " + p.description);
+        texts.add(PadRight(p.requirementList.substr(0, 3), 3) + RightAligned(p.hours, 3) + " " + p.description);
     }
     if (groups != kGroups || requirementCodes.size() != kGroups) {
         problems.add(file->name, 0, "needs exactly 9 requirement lines and 9 groups");

@@ -1,6 +1,5 @@
 // Universities ("LUGAR"), the communities' education pages ("COMUINT") and
 // the double degrees ("dobles").
-#include <cstdio>
 
 #include "Model.h"
 
@@ -29,13 +28,6 @@ const std::array<const char*, 19> CommunityNames = {"Andalucía",
                                                     "Melilla"};
 
 namespace {
-
-std::string twoDigits(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", value % 100);
-    return text;
-}
 
 void compileUniversityList(CompileModel& model, Edition& edition, Problems& problems)
 {
@@ -66,7 +58,7 @@ void compileUniversityList(CompileModel& model, Edition& edition, Problems& prob
         if (!model.universityByName.emplace(f[1], out.lineCount() + 1).second) {
             problems.add(file->name, line.number, "university \"" + f[1] + "\" appears twice");
         }
-        out.add(twoDigits(community) + PadRight(name.value_or(""), 35) + host.value_or(""));
+        out.add(RightAligned(community, 2) + PadRight(name.value_or(""), 35) + host.value_or(""));
     }
     if (out.lineCount() > 1100) {
         problems.add(file->name, 0, "at most 1100 universities");
@@ -137,7 +129,8 @@ void compileDoubleDegrees(CompileModel& model, Edition& edition, Problems& probl
                              "group " + std::to_string(groups) + " must be university " + std::to_string(groups) +
                                  " of universidades.tsv, with that number as its code and that name");
             }
-            out.add(twoDigits(code) + ToField(problems, file->name, line.number, f[2], 35, "group name").value_or(""));
+            out.add(RightAligned(code, 2) +
+                    ToField(problems, file->name, line.number, f[2], 35, "group name").value_or(""));
             members = 0;
         } else if (f.size() == 4 && f[0] == "member") {
             if (groups == 0) {
@@ -149,9 +142,7 @@ void compileDoubleDegrees(CompileModel& model, Edition& edition, Problems& probl
                 if (found == model.degreeCodeByName.end()) {
                     problems.add(file->name, line.number, "unknown degree \"" + f[k] + "\"");
                 }
-                char code[8];
-                std::snprintf(code, sizeof code, "%3d", found == model.degreeCodeByName.end() ? 0 : found->second);
-                degrees += code;
+                degrees += RightAligned(found == model.degreeCodeByName.end() ? 0 : found->second, 3);
             }
             const auto mark = ToField(problems, file->name, line.number, f[3], 4, "mark text").value_or("");
             if (++members > 25) {

@@ -8,21 +8,13 @@
 
 using namespace senvara;
 
-namespace {
-Catalogue& catalogue()
-{
-    static const std::unique_ptr<Catalogue> shared = MakeCatalogue();
-    return *shared;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzz::FuzzInput input(data, size);
     MemoryFiles files;
     files.set("LU2", std::string(input.all()));
     files.set("LU4", std::string(input.all()));
-    Catalogue& c = catalogue();
+    Catalogue& c = fuzz::SharedCatalogue();
     c.CentreAreaCodes = {};
     ReadLog log;
     fuzz::Consume(ReadTextList(files, log, "LU2", c.CentreLists[1], ListWidthA));

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/data/Catalogue.h"
 #include "core/data/Files.h"
 #include "core/data/ReadStatus.h"
 #include "core/data/Tables.h"
@@ -92,6 +94,14 @@ public:
 private:
     std::string_view m_bytes;
 };
+
+// The catalogue is several megabytes: the targets that need one share it, as
+// the readers they drive only write the tables they fill.
+inline Catalogue& SharedCatalogue()
+{
+    static const std::unique_ptr<Catalogue> shared = MakeCatalogue();
+    return *shared;
+}
 
 // One file in memory under the given name.
 inline MemoryFiles OneFile(std::string_view name, std::string_view bytes)

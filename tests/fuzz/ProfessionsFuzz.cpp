@@ -8,23 +8,13 @@
 
 using namespace senvara;
 
-namespace {
-// The catalogue is several megabytes; one is reused, as these readers only
-// write the tables they fill.
-Catalogue& catalogue()
-{
-    static const std::unique_ptr<Catalogue> shared = MakeCatalogue();
-    return *shared;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const fuzz::FuzzInput input(data, size);
     MemoryFiles files;
     files.set("PROFESIO", std::string(input.all()));
     files.set("ACTIVIDA", std::string(input.all()));
-    Catalogue& c = catalogue();
+    Catalogue& c = fuzz::SharedCatalogue();
     fuzz::Consume(ReadProfessions(files, "PROFESIO", c));
     for (int n = 0; n <= c.ProfessionCount; ++n) {
         const auto i = static_cast<std::size_t>(n);

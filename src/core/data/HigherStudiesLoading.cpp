@@ -1,5 +1,6 @@
 #include "core/data/HigherStudiesLoading.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/BinaryReaders.h"
@@ -140,7 +141,6 @@ LoadReport LoadHigherStudiesTables(const FileSource& files, std::string_view lan
     Catalogue& c = catalogue;
     const std::string lang(languageFolder);
     auto inLanguage = [&lang](std::string_view name) { return lang + std::string(name); };
-    bool familiesMissing = false;
 
     // The set-up routine's data, with the language folder.
     steps.then("materiasp", [&] { return ReadSubjectNames(files, inLanguage("materiasp"), tables.SubjectNames); })
@@ -164,17 +164,13 @@ LoadReport LoadHigherStudiesTables(const FileSource& files, std::string_view lan
         .then("asignaot", [&] { return ReadOtherSubjects(files, log, inLanguage("asignaot"), c.OtherSubjects); })
         .then("ACTIVIDA", [&] { return ReadTextPrefixes(files, log, inLanguage("ACTIVIDA"), c.ActivityNames); })
         .then([&] { tables.AreaNames.count = 12; })
-        .then("familias",
-              [&] {
-                  const std::size_t shown = log.notices.size();
-                  const ReadStatus status = ReadTextPrefixes(files, log, inLanguage("familias"), c.FamilyNames);
-                  familiesMissing = log.notices.size() != shown;
-                  return status;
-              })
+        .then("familias", [&] { return ReadTextPrefixes(files, log, inLanguage("familias"), c.FamilyNames); })
         .then([&] { c.FamilyNames.count = 26; })
         .check([&] {
             // A missing "familias" has been reported and ends the start; its
             // empty lines would only add a conversion error to the message.
+            const auto& missing = report.filesMissing;
+            const bool familiesMissing = std::find(missing.begin(), missing.end(), "familias") != missing.end();
             return familiesMissing ? ReadStatus{}
                                    : ReadFamilyGroups(c.FamilyNames, inLanguage("familias"), 40, c.GsFamilyGroups);
         })

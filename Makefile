@@ -43,7 +43,7 @@ check: build
 
 # 2. The core tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
-	CXX=g++ $(CMAKE) -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSENVARA_SANITIZE=ON \
+	CXX=g++ $(CMAKE) -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSENVARA_SANITIZE=ON -DSENVARA_EDITION=OFF \
 		-DSENVARA_BENCH=OFF
 	$(CMAKE) --build $(ASAN_DIR) -j$(JOBS)
 

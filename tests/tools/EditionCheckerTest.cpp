@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Checker.h"
+#include "MapRaster.h"
 #include "Model.h"
 #include "SmallEdition.h"
 #include "TestFiles.h"
@@ -70,6 +71,29 @@ TEST(EditionChecker, AMissingFileIsAProblemOnlyWhenEveryFileIsRequired)
     EXPECT_NE(Describe(result.problems).find("datFPS: missing"), std::string::npos);
     EXPECT_NE(Describe(result.problems).find("textos: missing"), std::string::npos);
 }
+
+// A community map and its grid: all sea, with `land` pixels given a region
+// on the grid and a colour in the picture.
+struct LandPixel {
+    int x;
+    int y;
+    int region;      // on the grid (0 = sea)
+    maps::Rgb paint; // in the picture
+};
+
+void SetCommunityMap(Edition& edition, const std::vector<LandPixel>& land)
+{
+    std::string grid(714864, '\0');
+    maps::Picture picture(281, 196, maps::SeaColour);
+    for (const LandPixel& p : land) {
+        SetField(grid, 636, static_cast<std::size_t>(p.x), static_cast<std::size_t>(p.y - 1), p.region);
+        picture.set(p.x, p.y, p.paint);
+    }
+    edition.files["puntos3"] = grid;
+    edition.files["mapa"] = picture.bmp();
+}
+
+constexpr maps::Rgb kSand{246, 215, 160};
 
 struct BrokenEdition {
     const char* what;
@@ -158,6 +182,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "datluggm:1: LU1: 1 is not a title of its catalogue"},
         BrokenEdition{"a centre of no place of its list", [](Edition& e) { e.files.at("LU3").replace(0, 1, "Z"); },
                       "LU3:1: key \"Z\" is no place of this centre list"},
+        BrokenEdition{"land in the picture where the grid has sea",
+                      [](Edition& e) {
+                          SetCommunityMap(e, {{40, 50, 0, kSand}});
+                      },
+                      "mapa: 1 pixels disagree with \"puntos3\" about the sea, first (40, 50) is land in the picture"},
+        BrokenEdition{"a region of the grid drawn as sea",
+                      [](Edition& e) {
+                          SetCommunityMap(e, {{40, 50, 3, maps::SeaColour}});
+                      },
+                      "first (40, 50) is sea in the picture and region 3 on the grid"},
+        BrokenEdition{"two regions side by side in one colour",
+                      [](Edition& e) {
+                          SetCommunityMap(e, {{40, 50, 3, kSand}, {41, 50, 4, kSand}});
+                      },
+                      "mapa: 1 pixel pairs of different regions share a colour, first (40, 50) (region 3)"},
+        BrokenEdition{"a weighting document cut short",
+                      [](Edition& e) { e.files["pdf/Universidad Complutense de Madrid.pdf"] = "%PDF-1.4\n1 0 obj"; },
+                      "pdf/Universidad Complutense de Madrid.pdf: is not a whole PDF file"},
+        BrokenEdition{"a weighting document of no university",
+                      [](Edition& e) { e.files["pdf/Universidad de Ninguna Parte.PDF"] = "%PDF-1.4\n%%EOF\n"; },
+                      "pdf/Universidad de Ninguna Parte.PDF: is named after no university of LUGAR"},
         BrokenEdition{"a family line with the wrong key",
                       [](Edition& e) { Replace(e.files.at("familias"), "AFamilia 10", "BFamilia 10"); },
                       "familias:10: line must hold family key A and its name"}));

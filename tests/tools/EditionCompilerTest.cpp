@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "Checker.h"
 #include "Model.h"
@@ -11,6 +12,7 @@
 #include "core/data/Catalogue.h"
 #include "core/data/Loading.h"
 #include "core/data/TextReaders.h"
+#include "core/data/UiTexts.h"
 #include "core/text/Text.h"
 
 namespace senvara::edition {
@@ -177,6 +179,35 @@ TEST(EditionCompiler, ACompiledEditionPassesTheCheck)
     EXPECT_NE(std::find(s.begin(), s.end(), "Professions: 3"), s.end());
 }
 
+TEST(EditionCompiler, WritesAWeightingDocumentForEachPublicUniversity)
+{
+    auto sources = SmallSources();
+    std::string& universities = sources.at("universidades.tsv");
+    universities.replace(universities.find("ub.edu\tpublica"), 14, "ub.edu\tprivada");
+    const Compiled compiled = Compile(sources);
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    // The private university admits by its own tests: no document.
+    ASSERT_EQ(compiled.edition.weightingDocuments.size(), 1u);
+    const WeightingDocument& d = compiled.edition.weightingDocuments.front();
+    EXPECT_EQ(d.fileName, "pdf/Universidad Complutense de Madrid.pdf");
+    ASSERT_EQ(d.rows.size(), 1u) << "only the degrees the university teaches";
+    EXPECT_EQ(d.rows[0].degree, "Ingeniería Informática");
+    EXPECT_EQ(d.rows[0].high, (std::vector<std::string>{"Matemáticas II", "Física"}));
+    EXPECT_TRUE(d.rows[0].low.empty()) << "a subject weighs 0,2 or 0,1, never both";
+}
+
+TEST(EditionCompiler, NamesDocumentFilesWithoutPathCharacters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Universidad de Sevilla", "Universidad de Sevilla.pdf"},
+        {"Universidad del País Vasco/EHU", "Universidad del País Vasco-EHU.pdf"},
+        {"..\\a:b*c?d\"e<f>g|h", "..-a-b-c-d-e-f-g-h.pdf"},
+    };
+    for (const auto& [university, file] : cases) {
+        EXPECT_EQ(DocumentFileName(university), file);
+    }
+}
+
 struct BrokenSource {
     const char* what;
     const char* file;
@@ -243,6 +274,119 @@ INSTANTIATE_TEST_SUITE_P(
                      "universidades-grados.tsv:1: unknown university \"Universitat de Girona\""},
         BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
                      "otros.txt:5: two blank lines in a row end a description"}));
+
+} // namespace
+} // namespace senvara::edition
+
+namespace senvara::edition {
+namespace {
+
+// The small edition with the guidance sources: line files, groups, texts.
+std::map<std::string, std::string> GuidanceSources()
+{
+    auto sources = SmallSources();
+    sources["eso/informa.txt"] =
+        "# INFORMA, 60 a line\n17Tener el título de Graduado en ESO.   \n\n~\n20   Encabezado\n";
+    sources["cuestionarios/grupos.tsv"] = "# block\tgroup\tnumbers\n1\t2\t3 5 7\n3\t20\t1\n";
+    std::string texts = "# line\ttext\n";
+    for (int n = 1; n <= UiTexts::lastNamedLine; ++n) {
+        if (const int length = UiTexts::MaxLength(n); length > 0) {
+            texts += std::to_string(n) + "\t" + ("Linea " + std::to_string(n)).substr(0, length) + "\n";
+        }
+    }
+    sources["textos.tsv"] = texts;
+    return sources;
+}
+
+TEST(GuidanceTexts, LineFilesKeepLeadingBlanksAndMarkedEmptyLines)
+{
+    const Compiled compiled = Compile(GuidanceSources());
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    EXPECT_EQ(compiled.edition.files.at("INFORMA"),
+              "17Tener el t\xEDtulo de Graduado en ESO.\r\n\r\n20   Encabezado\r\n");
+}
+
+TEST(GuidanceTexts, GroupsFillTheirBlockAndGroupOfDatgruB)
+{
+    const Compiled compiled = Compile(GuidanceSources());
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    TempFolder folder;
+    folder.write("datgruB", compiled.edition.files.at("datgruB"));
+    auto weights = std::make_unique<WeightTableSet>();
+    ASSERT_TRUE(ReadWeightTables(DataFolder(folder.path()), "datgruB", *weights).ok());
+    const auto members = [&](std::size_t block, std::size_t group) {
+        const auto m = weights->members(block, group);
+        return std::vector<int>(m.begin(), m.end());
+    };
+    EXPECT_EQ(members(1, 2), (std::vector<int>{3, 5, 7}));
+    EXPECT_EQ(members(3, 20), (std::vector<int>{1}));
+    EXPECT_TRUE(members(2, 2).empty());
+}
+
+TEST(GuidanceTexts, InterfaceTextsGiveEveryNamedLineItsPlaceAndLeaveTheOthersEmpty)
+{
+    const Compiled compiled = Compile(GuidanceSources());
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    TempFolder folder;
+    folder.write("textos", compiled.edition.files.at("textos"));
+    auto owned = std::make_unique<UiTexts>();
+    UiTexts& texts = *owned;
+    ReadLog log;
+    ASSERT_TRUE(ReadUiTexts(DataFolder(folder.path()), log, "textos", texts).ok());
+    texts.CopyNamedTexts();
+    EXPECT_EQ(texts.Named(1), "Linea 1");
+    EXPECT_EQ(texts.Named(188), "Li") << "cut to its length of 2 by the source, not by the program";
+    EXPECT_EQ(texts.catalogue[390].view(), "");
+    EXPECT_EQ(texts.Named(749), "Linea 749");
+    EXPECT_EQ(texts.catalogue[750].view(), "") << "the file ends at line 749";
+}
+
+struct BrokenGuidance {
+    const char* what;
+    const char* file;
+    const char* find;
+    const char* replace;
+    const char* problem;
+};
+
+class BrokenGuidanceSources : public ::testing::TestWithParam<BrokenGuidance> {};
+
+TEST_P(BrokenGuidanceSources, FailWithFileAndLine)
+{
+    auto sources = GuidanceSources();
+    std::string& text = sources[GetParam().file];
+    const auto at = text.find(GetParam().find);
+    ASSERT_NE(at, std::string::npos) << GetParam().find;
+    text.replace(at, std::string_view(GetParam().find).size(), GetParam().replace);
+    const std::string all = Describe(Compile(sources).problems);
+    EXPECT_NE(all.find(GetParam().problem), std::string::npos) << GetParam().what << "\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenGuidanceSources,
+    ::testing::Values(BrokenGuidance{"an information line wider than the list keeps", "eso/informa.txt", "Encabezado",
+                                     "Encabezado que sigue y sigue hasta pasar de los sesenta caracteres",
+                                     "eso/informa.txt:5: information line has 71 characters, at most 60 fit"},
+                      BrokenGuidance{"a group past 20", "cuestionarios/grupos.tsv", "3\t20\t1", "3\t21\t1",
+                                     "cuestionarios/grupos.tsv:3: group must be a number from 1 to 20"},
+                      BrokenGuidance{"a group twice", "cuestionarios/grupos.tsv", "3\t20\t1", "1\t2\t1",
+                                     "cuestionarios/grupos.tsv:3: group 2 of block 1 appears twice"},
+                      BrokenGuidance{"a statement number past 255", "cuestionarios/grupos.tsv", "3 5 7", "3 5 256",
+                                     "cuestionarios/grupos.tsv:2: number must be a number from 1 to 255"},
+                      BrokenGuidance{"a named line left out", "textos.tsv", "\n13\tLinea 13\n", "\n",
+                                     "textos.tsv: line 13 has no text"},
+                      BrokenGuidance{"an empty named line", "textos.tsv", "\n13\tLinea 13\n", "\n13\t   \n",
+                                     "textos.tsv:14: line 13 is empty"},
+                      BrokenGuidance{"a line without a named text", "textos.tsv", "\n389\t", "\n390\tSobra\n389\t",
+                                     "line 390 has no named text: leave it out"},
+                      BrokenGuidance{"a text longer than its named length", "textos.tsv", "\n2\tLinea ",
+                                     "\n2\tCerrar ya\n#",
+                                     "textos.tsv:3: text of line 2 has 9 characters, at most 6 fit"},
+                      BrokenGuidance{"lines out of order", "textos.tsv", "\n2\tLinea ", "\n3\tOtra\n#",
+                                     "textos.tsv:5: line 3 is out of order or repeated"},
+                      BrokenGuidance{"itinerary texts without the 13 areas", "cuestionarios/itinerar-eso.txt", "",
+                                     "Resultado\n",
+                                     "its lines begin at line 14 of ITINERAR: areas.txt must hold the 13 areas"}));
 
 } // namespace
 } // namespace senvara::edition

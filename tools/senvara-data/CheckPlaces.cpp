@@ -1,7 +1,57 @@
 // Checks of universities, geography, centres, cut-off marks and maps.
 #include "CheckState.h"
 
+#include <cctype>
+#include <fstream>
+
 namespace senvara::edition::detail {
+
+// The admissions screen lists every file of the "pdf" folder whose extension
+// is ".pdf" in any case and opens the chosen one: each must be a whole PDF
+// file named after a university of "LUGAR".
+void Check::checkWeightingDocuments()
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = m_root / "pdf";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        if (m_options.requireAll) {
+            problem("pdf", 0, "missing: the admissions screen lists the weighting documents of this folder");
+        }
+        return;
+    }
+    std::set<std::string> universities;
+    if (loaded("LUGAR")) {
+        for (int u = 1; u <= m_catalogue->UniversityCount; ++u) {
+            universities.insert(
+                DocumentFileName(utf8(TrimRight(m_catalogue->UniversityNames[static_cast<std::size_t>(u)].view()))));
+        }
+    }
+    int documents = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        if (!entry.is_regular_file() || extension != ".PDF") {
+            continue;
+        }
+        ++documents;
+        const std::string name = "pdf/" + entry.path().filename().string();
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t end = bytes.rfind("%%EOF");
+        if (!bytes.starts_with("%PDF-") || end == std::string::npos || bytes.size() - end > 16) {
+            problem(name, 0, "is not a whole PDF file");
+        }
+        if (loaded("LUGAR") && !universities.contains(entry.path().filename().string())) {
+            problem(name, 0, "is named after no university of LUGAR");
+        }
+    }
+    if (documents == 0) {
+        problem("pdf", 0, "holds no weighting document");
+    }
+    m_weightingDocuments = documents;
+}
 
 void Check::checkUniversities()
 {
@@ -18,6 +68,7 @@ void Check::checkUniversities()
             }
         }
     }
+    checkWeightingDocuments();
     if (loaded("COMUINT")) {
         if (c.CommunityWebAddresses.count != CommunityTotal) {
             problem("COMUINT", 0, "needs one line for each of the 19 communities");
@@ -257,6 +308,67 @@ void Check::checkMarks()
     }
 }
 
+// The program shows the picture and hit-tests the grid at the mouse's pixel
+// (column X of the grid is pixel column X of the picture; pixel row and column
+// 0 are never tested), so both must draw the same regions: the grid's region 0
+// is sea (or the frame of an inset) in the picture and every other region is
+// land, two neighbouring pixels of different regions never share a colour (a
+// click on either side of a border the student sees lands on the region drawn
+// there), and a region is painted in at most three colours (fill, coast, border).
+void Check::checkPictureAgainstGrid(const std::string& name, const maps::Picture& picture, const MapHitTableSet& grids,
+                                    MapHitTableSet::Map map)
+{
+    int seaMismatches = 0;
+    int sharedBorders = 0;
+    std::string firstSea;
+    std::string firstBorder;
+    std::map<int, std::set<std::tuple<int, int, int>>> colours;
+    const auto key = [](maps::Rgb c) { return std::tuple<int, int, int>(c.r, c.g, c.b); };
+    for (int x = 1; x < picture.width(); ++x) {
+        for (int y = 1; y < picture.height(); ++y) {
+            const int region = grids.at(map, x, y);
+            const maps::Rgb colour = picture.at(x, y);
+            const bool sea = colour == maps::SeaColour || colour == maps::InsetFrameColour;
+            const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (sea != (region == 0) && seaMismatches++ == 0) {
+                firstSea = where + " is " +
+                           (region == 0 ? "land in the picture and sea on the grid"
+                                        : "sea in the picture and region " + std::to_string(region) + " on the grid");
+            }
+            if (region != 0) {
+                colours[region].insert(key(colour));
+            }
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                if (x + dx >= picture.width() || y + dy >= picture.height()) {
+                    continue;
+                }
+                const int other = grids.at(map, x + dx, y + dy);
+                if (region != 0 && other != 0 && other != region && picture.at(x + dx, y + dy) == colour &&
+                    sharedBorders++ == 0) {
+                    firstBorder = where + " (region " + std::to_string(region) + ") and its neighbour (region " +
+                                  std::to_string(other) + ")";
+                }
+            }
+        }
+    }
+    if (seaMismatches > 0) {
+        problem(name, 0,
+                std::to_string(seaMismatches) + " pixels disagree with \"puntos3\" about the sea, first " + firstSea);
+    }
+    if (sharedBorders > 0) {
+        problem(name, 0,
+                std::to_string(sharedBorders) + " pixel pairs of different regions share a colour, first " +
+                    firstBorder);
+    }
+    for (const auto& [region, used] : colours) {
+        if (used.size() > 3) {
+            problem(name, 0,
+                    "region " + std::to_string(region) + " is painted in " + std::to_string(used.size()) +
+                        " colours: its pixels do not follow the grid");
+        }
+    }
+}
+
 // The map pictures and their hit grids: the program hit-tests the pictures
 // with the grids of "puntos3" and draws the stars at fixed points, so each
 // region must be on its grid and each star on its own community.
@@ -265,8 +377,12 @@ void Check::checkMaps()
     struct PictureRule {
         const char* name;
         int height;
+        MapHitTableSet::Map map;
     };
-    for (const PictureRule rule : {PictureRule{"mapa", 196}, PictureRule{"mapac", 220}, PictureRule{"mapam", 220}}) {
+    std::vector<std::pair<PictureRule, maps::Picture>> pictures;
+    for (const PictureRule rule : {PictureRule{"mapa", 196, MapHitTableSet::Map::Communities},
+                                   PictureRule{"mapac", 220, MapHitTableSet::Map::Districts},
+                                   PictureRule{"mapam", 220, MapHitTableSet::Map::Zones}}) {
         const FileContent content = m_folder.read(rule.name);
         if (content.status == FileContent::Status::Missing) {
             if (m_options.requireAll) {
@@ -285,6 +401,8 @@ void Check::checkMaps()
             problem(rule.name, 0,
                     "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, the map is 281 x " +
                         std::to_string(rule.height));
+        } else if (auto picture = maps::ReadBmp(content.bytes)) {
+            pictures.emplace_back(rule, std::move(*picture));
         }
     }
     if (!has("puntos3")) {
@@ -331,6 +449,9 @@ void Check::checkMaps()
                 problem("puntos3", 0, std::string(rule.what) + " " + std::to_string(r) + " has no pixel on its grid");
             }
         }
+    }
+    for (const auto& [rule, picture] : pictures) {
+        checkPictureAgainstGrid(rule.name, picture, *grids, rule.map);
     }
     for (int c = 1; c <= CommunityTotal; ++c) {
         const MapPoint star = CommunityStarPoints[static_cast<std::size_t>(c - 1)];

@@ -3,6 +3,7 @@
 // The checker's working state, shared by the files that check each part of an
 // edition (CheckStudies.cpp, CheckPlaces.cpp); only Checker.h is public.
 #include "Checker.h"
+#include "Edition.h"
 #include "MapRaster.h"
 #include "core/data/BinaryReaders.h"
 #include "core/data/Catalogue.h"
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace senvara::edition::detail {
 
@@ -52,7 +54,7 @@ inline std::string utf8(std::string_view cp1252)
 class Check {
 public:
     Check(const std::filesystem::path& folder, const CheckOptions& options)
-        : m_folder(folder), m_options(options), m_catalogue(MakeCatalogue())
+        : m_root(folder), m_folder(folder), m_options(options), m_catalogue(MakeCatalogue())
     {
     }
 
@@ -124,8 +126,11 @@ private:
     void checkProgrammes();
     void checkCertificates();
     void checkUniversities();
+    void checkWeightingDocuments();
     void checkGeography();
     void checkMaps();
+    void checkPictureAgainstGrid(const std::string& name, const maps::Picture& picture, const MapHitTableSet& grids,
+                                 MapHitTableSet::Map map);
     void checkCentres();
     void checkMarks();
     // The community of each (centre list, key), from "COMUNIDA" and the map codes.
@@ -135,12 +140,14 @@ private:
     bool checkGroupedList(const std::string& file, const TextList& lines, std::size_t codeLength);
     void summarise();
 
+    std::filesystem::path m_root;
     DataFolder m_folder;
     CheckOptions m_options;
     std::unique_ptr<Catalogue> m_catalogue;
     HigherStudiesTables m_higher;
     CheckResult m_result;
     std::set<std::string> m_loaded;
+    int m_weightingDocuments = 0;
 };
 
 } // namespace senvara::edition::detail

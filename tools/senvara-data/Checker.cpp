@@ -227,6 +227,7 @@ void Check::summarise()
         }
         out.push_back("  total: " + std::to_string(c.UniversityCount));
     }
+    out.push_back("Weighting documents (pdf): " + std::to_string(m_weightingDocuments));
     if (c.DoubleDegrees.count > 0) {
         int members = 0;
         for (int g = 1; g <= c.DoubleDegrees.count; ++g) {

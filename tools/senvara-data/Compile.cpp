@@ -18,6 +18,8 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     CompileMaps(model, edition, problems);
     CompileCentres(model, edition, problems);
     CompileMarks(model, edition, problems);
+    CompileWeightingDocuments(model, edition, problems);
+    CompileGuidanceTexts(model, edition, problems);
     return edition;
 }
 

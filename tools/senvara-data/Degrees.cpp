@@ -84,6 +84,8 @@ void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems)
         r[9] = ToNumber(problems, name, line.number, f[7], 1, 999, "code").value_or(0);
         model.degreeCodeByName.emplace(f[0], r[9]);
         model.degreeOrder.push_back(f[0]);
+        model.degreeBranch.push_back(r[0]);
+        model.degreeSubjects.push_back(f[8] == "-" ? std::vector<std::string>{} : SplitList(f[8], ';'));
         if (r[9] != 0 && !seenCodes.insert(r[9]).second) {
             problems.add(name, line.number, "code " + f[7] + " is used by two degrees");
         }

@@ -66,4 +66,15 @@ std::string PadRight(std::string_view text, std::size_t width)
     return out;
 }
 
+std::string DocumentFileName(std::string_view university)
+{
+    std::string name(university);
+    for (char& ch : name) {
+        if (std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos) {
+            ch = '-';
+        }
+    }
+    return name + ".pdf";
+}
+
 } // namespace senvara::edition

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Source.h"
 
@@ -34,9 +35,32 @@ private:
     std::string m_bytes;
 };
 
+// One degree's line of a weighting document: the Bachillerato subjects that
+// weigh 0,2 and those that weigh 0,1 in the specific part of the PAU.
+struct WeightingRow {
+    std::string degree; // UTF-8
+    std::string branch; // the branch of knowledge, a heading of the document
+    std::vector<std::string> high;
+    std::vector<std::string> low;
+};
+
+// The weighting document of a public university, written as a PDF file by the
+// renderer (the compiler itself stays free of any drawing library).
+struct WeightingDocument {
+    std::string university; // UTF-8
+    std::string fileName;   // "pdf/" + the university's name + ".pdf"
+    std::vector<WeightingRow> rows;
+};
+
+// The file name of a university's weighting document: its name with every
+// character that a file name cannot hold on the schools' systems ("/" in
+// "Universidad del País Vasco/EHU", or any of \\ : * ? " < > |) written as "-".
+std::string DocumentFileName(std::string_view university);
+
 // The compiled files, by the exact name the program reads.
 struct Edition {
     std::map<std::string, std::string> files;
+    std::vector<WeightingDocument> weightingDocuments;
 
     void set(const std::string& name, const ShippedText& text) { files[name] = text.bytes(); }
     void set(const std::string& name, const ShippedBinary& binary) { files[name] = binary.bytes(); }

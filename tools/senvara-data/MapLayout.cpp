@@ -419,7 +419,7 @@ Picture PaintMap(const DrawnMap& drawn)
     const Picture full = Paint(drawn.labels);
     Picture picture(drawn.labels.width() - 1, drawn.labels.height() - 1, SeaColour);
     picture.paste(full, 0, 0);
-    constexpr Rgb frame{120, 140, 160};
+    constexpr Rgb frame = InsetFrameColour;
     for (const auto& [from, to] : drawn.frames) {
         const int left = static_cast<int>(from.x);
         const int top = static_cast<int>(from.y);

@@ -278,6 +278,28 @@ std::pair<int, int> BmpSize(const std::string& bytes)
     return {width, static_cast<int>(rows)};
 }
 
+std::optional<Picture> ReadBmp(const std::string& bytes)
+{
+    const auto [width, height] = BmpSize(bytes);
+    if (width == 0) {
+        return std::nullopt;
+    }
+    const bool bottomUp = static_cast<std::int32_t>(getLe(bytes, 22, 4)) > 0;
+    const std::size_t offset = getLe(bytes, 10, 4);
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    Picture picture(width, height, Rgb{});
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = offset + rowBytes * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = row + static_cast<std::size_t>(x) * 3;
+            picture.set(x, y,
+                        Rgb{static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
+                            static_cast<std::uint8_t>(bytes[at])});
+        }
+    }
+    return picture;
+}
+
 Picture Paint(const LabelImage& labels)
 {
     // Soft fills, chosen so that neighbours differ.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ private:
 };
 
 inline constexpr Rgb SeaColour{204, 228, 246};
+// The box drawn on the sea around an inset (the Canary Islands).
+inline constexpr Rgb InsetFrameColour{120, 140, 160};
 
 // Paints the labels in flat colours: label 0 is the sea, each region a soft
 // colour that differs from its neighbours' (greedy colouring of the regions
@@ -109,5 +112,13 @@ Picture Paint(const LabelImage& labels);
 
 // Width and height of a 24-bit BMP file; {0, 0} when it is not one.
 std::pair<int, int> BmpSize(const std::string& bytes);
+
+// The pixels of a 24-bit BMP file (either row order); nullopt when it is not one.
+std::optional<Picture> ReadBmp(const std::string& bytes);
+
+inline bool operator==(Rgb a, Rgb b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 } // namespace senvara::edition::maps

@@ -91,6 +91,7 @@ void CompileMarks(CompileModel& model, Edition& edition, Problems& problems)
             problems.add(file->name, 0, "degree \"" + model.degreeOrder[d] + "\" has no universities");
         }
     }
+    model.degreeUniversities = universities;
     std::string blocks(5 * kDegrees * kRecord, '\0');
     for (std::size_t d = 0; d < universities.size() && d < kDegrees; ++d) {
         const std::string& name = model.degreeOrder[d];

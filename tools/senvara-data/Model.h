@@ -68,7 +68,11 @@ struct CompileModel {
     std::map<std::string, int> degreeCodeByName; // the code each degree of grados.tsv carries
     std::map<std::string, int> universityByName; // 1-based line of "LUGAR"
     std::set<int> privateUniversities;
-    std::vector<std::string> degreeOrder; // the degrees of grados.tsv in order
+    std::vector<std::string> degreeOrder;                 // the degrees of grados.tsv in order
+    std::vector<int> degreeBranch;                        // by degreeOrder: branch 1..5
+    std::vector<std::vector<std::string>> degreeSubjects; // by degreeOrder: the weighted subjects
+    std::vector<std::vector<int>> degreeUniversities;     // by degreeOrder: 1-based lines of "LUGAR"
+    std::vector<std::string> universityNames;             // by "LUGAR" line - 1
 
     std::vector<PlaceSource> places;
     std::vector<ProgrammeLine> programmes;
@@ -98,6 +102,11 @@ void CompileGeography(CompileModel& model, Edition& edition, Problems& problems)
 void CompileMaps(CompileModel& model, Edition& edition, Problems& problems);
 void CompileCentres(CompileModel& model, Edition& edition, Problems& problems);
 void CompileMarks(CompileModel& model, Edition& edition, Problems& problems);
+void CompileWeightingDocuments(CompileModel& model, Edition& edition, Problems& problems);
+void CompileGuidanceTexts(CompileModel& model, Edition& edition, Problems& problems);
+
+// Whether a UTF-8 text holds only blanks and tabs.
+bool IsBlankUtf8(std::string_view text);
 
 // The 19 autonomous communities in map order, community 1 first.
 extern const std::array<const char*, 19> CommunityNames;

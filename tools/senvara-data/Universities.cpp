@@ -55,6 +55,7 @@ void compileUniversityList(CompileModel& model, Edition& edition, Problems& prob
         if (f[3] == "privada") {
             model.privateUniversities.insert(out.lineCount() + 1);
         }
+        model.universityNames.push_back(f[1]);
         if (!model.universityByName.emplace(f[1], out.lineCount() + 1).second) {
             problems.add(file->name, line.number, "university \"" + f[1] + "\" appears twice");
         }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "Checker.h"
 #include "Model.h"
+#include "Render.h"
 
 namespace {
 
@@ -34,10 +37,27 @@ int printProblems(const senvara::edition::Problems& problems)
     return problems.empty() ? 0 : 1;
 }
 
-int build(const std::string& source, const std::string& out)
+// Qt's note that no runtime folder is set says nothing about the edition.
+void quietRuntimeNotes(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith(QStringLiteral("QStandardPaths:"))) {
+        std::cerr << (type == QtWarningMsg ? "warning: " : "") << message.toStdString() << '\n';
+    }
+}
+
+int build(const std::string& source, const std::string& out, int argc, char** argv)
 {
     senvara::edition::Problems problems;
-    const auto edition = senvara::edition::CompileEdition(source, problems);
+    auto edition = senvara::edition::CompileEdition(source, problems);
+    if (problems.empty()) {
+        // Drawing needs a GUI application for its fonts, never a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        qInstallMessageHandler(quietRuntimeNotes);
+        const QGuiApplication application(argc, argv);
+        senvara::edition::RenderWeightingDocuments(edition, problems);
+    }
     if (!problems.empty()) {
         printProblems(problems);
         std::cerr << problems.size() << " problem(s); nothing written\n";
@@ -97,7 +117,7 @@ int main(int argc, char** argv)
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "build" && args.size() == 3) {
-        return build(args[1], args[2]);
+        return build(args[1], args[2], argc, argv);
     }
     if (args[0] == "check") {
         return check({args.begin() + 1, args.end()});

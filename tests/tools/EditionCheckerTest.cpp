@@ -95,6 +95,31 @@ void SetCommunityMap(Edition& edition, const std::vector<LandPixel>& land)
 
 constexpr maps::Rgb kSand{246, 215, 160};
 
+// "datgruB" with the given members in one group of one block.
+std::string Groups(std::size_t block, std::size_t group, const std::vector<std::uint8_t>& members)
+{
+    std::string bytes(3 * 20 * 51, '\0');
+    const std::size_t at = ((block - 1) * 20 + group - 1) * 51;
+    bytes[at] = static_cast<char>(members.size());
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        bytes[at + 1 + k] = static_cast<char>(members[k]);
+    }
+    return bytes;
+}
+
+// A "CUESGM" of 11 area lines and the given activity lines.
+std::string GmQuestionnaire(const std::vector<std::string>& activities)
+{
+    std::string text;
+    for (int a = 1; a <= 11; ++a) {
+        text += "Area " + std::to_string(a) + "\r\n";
+    }
+    for (const auto& line : activities) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
 struct BrokenEdition {
     const char* what;
     std::function<void(Edition&)> breakIt;
@@ -203,6 +228,46 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEdition{"a weighting document of no university",
                       [](Edition& e) { e.files["pdf/Universidad de Ninguna Parte.PDF"] = "%PDF-1.4\n%%EOF\n"; },
                       "pdf/Universidad de Ninguna Parte.PDF: is named after no university of LUGAR"},
+        BrokenEdition{"a group naming a statement the list does not have",
+                      [](Edition& e) {
+                          e.files["CUALIDAD"] = "Me gustan las matem\xE1ticas\r\n";
+                          e.files["datgruB"] = Groups(1, 1, {1, 1, 1, 5});
+                      },
+                      "datgruB: block 1 group 1 names line 5, which CUALIDAD does not have"},
+        BrokenEdition{"an area without enough statements",
+                      [](Edition& e) {
+                          e.files["INTERES"] = "Me gusta dibujar\r\n";
+                          e.files["datgruB"] = Groups(2, 1, {1});
+                      },
+                      "datgruB: block 2 group 2 has 0 members, it needs at least 4"},
+        BrokenEdition{"a study-habit group judged on no question of the check",
+                      [](Edition& e) {
+                          std::string questions;
+                          for (int q = 1; q <= 40; ++q) {
+                              questions += "32 Estudio cada d\xED" "a\r\n";
+                          }
+                          e.files["CUESTION"] = questions;
+                          e.files["datgruB"] = Groups(3, 14, {36, 40});
+                      },
+                      "datgruB: block 3 group 14 (a study-habit group) has no question among the first 35"},
+        BrokenEdition{"a question of an unknown answer type",
+                      [](Edition& e) { e.files["CUESTION"] = "37 Estudio cada d\xED" "a\r\n"; },
+                      "CUESTION:1: answer type must be one of 2, 3, 4, 5"},
+        BrokenEdition{"a Grado Medio activity of no family",
+                      [](Edition& e) { e.files["CUESGM"] = GmQuestionnaire({"Z112 Cuidar animales"}); },
+                      "CUESGM:12: title code \"Z1\" names no family of FP2"},
+        BrokenEdition{"a Grado Medio activity of a title its family lacks",
+                      [](Edition& e) { e.files["CUESGM"] = GmQuestionnaire({"1912 Cuidar animales"}); },
+                      "CUESGM:12: title code \"19\" names no title of family 1"},
+        BrokenEdition{"an information key a screen lists but the file lacks",
+                      [](Edition& e) { e.files["INFORMA"] = "17Tener el t\xEDtulo de Graduado en ESO.\r\n"; },
+                      "INFORMA: key 38 has no line; a screen lists it"},
+        BrokenEdition{"a subject code with an empty pass",
+                      [](Edition& e) { e.files["MATERIAS"] = "11Dibujo Art\xEDstico I\r\n"; },
+                      "MATERIAS: subject code 1123038 lists no subjects in a pass"},
+        BrokenEdition{"a higher FP title in no branch",
+                      [](Edition& e) { e.files["FPS"] = "       Animaci\xF3n de Actividades F\xEDsicas\r\n"; },
+                      "FPS:1: a title needs a branch digit and its name from column 8"},
         BrokenEdition{"a family line with the wrong key",
                       [](Edition& e) { Replace(e.files.at("familias"), "AFamilia 10", "BFamilia 10"); },
                       "familias:10: line must hold family key A and its name"}));

@@ -51,6 +51,28 @@ inline std::string utf8(std::string_view cp1252)
     return Cp1252ToUtf8(cp1252);
 }
 
+// The keys of "INFORMA" that some screen lists, and the subject codes of the
+// itinerary chart's buttons and path summaries (d1 d2 d3 [d4 d5 d6 d7]: the
+// lines of block d1 and group d2 or d3, then of block d4 and group d5, d6 or d7).
+inline constexpr int kInformationKeys[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                           28, 29, 30, 31, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44, 45, 46, 99};
+inline constexpr const char* kSubjectCodes[] = {"1123038", "2014038", "1143058", "2054058", "1153058", "2064058",
+                                                "1133048", "2034048", "1173048", "2044048", "1163068", "2074068",
+                                                "1163048", "2074048", "501",     "502"};
+
+// The files of the guidance content, loaded only for the check.
+struct GuidanceTables {
+    TextList qualities;
+    TextList interests;
+    TextList questions;
+    TextList subjects;
+    TextList information;
+    TextList higherTitles;
+    WeightTableSet groups;
+    GmQuestionnaireTables gm;
+    int gmTitlesReached = 0;
+};
+
 class Check {
 public:
     Check(const std::filesystem::path& folder, const CheckOptions& options)
@@ -82,6 +104,7 @@ public:
         checkMaps();
         checkCentres();
         checkMarks();
+        checkGuidance();
         if (m_options.summary) {
             summarise();
         }
@@ -133,6 +156,12 @@ private:
                                  MapHitTableSet::Map map);
     void checkCentres();
     void checkMarks();
+    void checkGuidance();
+    void checkQuestionnaireGroups(const GuidanceTables& g);
+    void checkEsoQuestions(const GuidanceTables& g);
+    void checkItinerary();
+    void checkGmQuestionnaire(GuidanceTables& g);
+    void checkEsoInformation(const GuidanceTables& g);
     // The community of each (centre list, key), from "COMUNIDA" and the map codes.
     std::map<std::pair<int, char>, int> communityOfKey() const;
     void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,

@@ -20,6 +20,7 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     CompileMarks(model, edition, problems);
     CompileWeightingDocuments(model, edition, problems);
     CompileGuidanceTexts(model, edition, problems);
+    CompileSounds(model, edition, problems);
     return edition;
 }
 

@@ -104,6 +104,7 @@ void CompileCentres(CompileModel& model, Edition& edition, Problems& problems);
 void CompileMarks(CompileModel& model, Edition& edition, Problems& problems);
 void CompileWeightingDocuments(CompileModel& model, Edition& edition, Problems& problems);
 void CompileGuidanceTexts(CompileModel& model, Edition& edition, Problems& problems);
+void CompileSounds(CompileModel& model, Edition& edition, Problems& problems);
 
 // Whether a UTF-8 text holds only blanks and tabs.
 bool IsBlankUtf8(std::string_view text);

@@ -13,10 +13,13 @@
 namespace {
 
 constexpr const char* kUsage = R"(usage:
-  senvara-data build SRC OUT
+  senvara-data build SRC OUT [--contact-sheet FILE.png]
       Compiles the sources in SRC (UTF-8, LF) into the shipped files in OUT
-      (Windows-1252, CR LF, little-endian records). Every problem is printed
-      as "file:line: message"; nothing is written when there is one.
+      (Windows-1252, CR LF, little-endian records), renders the pictures of
+      SRC/../assets/art and the weighting documents, and synthesises the
+      sounds. Every problem is printed as "file:line: message"; nothing is
+      written when there is one. --contact-sheet also writes every picture,
+      labelled, into one PNG.
   senvara-data check DIR [--language FOLDER] [--summary] [--require-all]
       Loads the edition in DIR with the program's readers and checks every
       cross reference among its files. --language checks the files of a
@@ -45,7 +48,7 @@ void quietRuntimeNotes(QtMsgType type, const QMessageLogContext&, const QString&
     }
 }
 
-int build(const std::string& source, const std::string& out, int argc, char** argv)
+int build(const std::string& source, const std::string& out, const std::string& contactSheet, int argc, char** argv)
 {
     senvara::edition::Problems problems;
     auto edition = senvara::edition::CompileEdition(source, problems);
@@ -57,6 +60,7 @@ int build(const std::string& source, const std::string& out, int argc, char** ar
         qInstallMessageHandler(quietRuntimeNotes);
         const QGuiApplication application(argc, argv);
         senvara::edition::RenderWeightingDocuments(edition, problems);
+        senvara::edition::RenderPictures(source, edition, problems, contactSheet);
     }
     if (!problems.empty()) {
         printProblems(problems);
@@ -117,7 +121,10 @@ int main(int argc, char** argv)
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "build" && args.size() == 3) {
-        return build(args[1], args[2], argc, argv);
+        return build(args[1], args[2], {}, argc, argv);
+    }
+    if (args[0] == "build" && args.size() == 5 && args[3] == "--contact-sheet") {
+        return build(args[1], args[2], args[4], argc, argv);
     }
     if (args[0] == "check") {
         return check({args.begin() + 1, args.end()});

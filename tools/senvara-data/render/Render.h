@@ -4,6 +4,8 @@
 // after compilation, inside a Qt GUI application (offscreen is enough), and
 // add their files to the edition.
 
+#include <filesystem>
+
 #include "Edition.h"
 #include "Source.h"
 
@@ -11,5 +13,11 @@ namespace senvara::edition {
 
 // Writes each weighting document as an A4 PDF file under "pdf/".
 void RenderWeightingDocuments(Edition& edition, Problems& problems);
+
+// Renders the pictures listed in the art manifest beside the sources
+// ("../assets/art/pictures.tsv"; nothing when it does not exist). With a
+// contact sheet path, also writes every picture and frame, labelled, as one PNG.
+void RenderPictures(const std::filesystem::path& sourceRoot, Edition& edition, Problems& problems,
+                    const std::filesystem::path& contactSheet);
 
 } // namespace senvara::edition

@@ -7,6 +7,7 @@
 #include "Model.h"
 #include "SmallEdition.h"
 #include "TestFiles.h"
+#include "core/data/UiTexts.h"
 #include "core/text/Cp1252.h"
 
 namespace senvara::edition {
@@ -105,6 +106,17 @@ std::string Groups(std::size_t block, std::size_t group, const std::vector<std::
         bytes[at + 1 + k] = static_cast<char>(members[k]);
     }
     return bytes;
+}
+
+// A "textos" with a short text on every named line, then the changes.
+std::string InterfaceTexts(const std::map<int, std::string>& changes)
+{
+    std::string text;
+    for (int n = 1; n <= 749; ++n) {
+        const auto change = changes.find(n);
+        text += (change != changes.end() ? change->second : UiTexts::MaxLength(n) > 0 ? "x" : "") + "\r\n";
+    }
+    return text;
 }
 
 // A "CUESGM" of 11 area lines and the given activity lines.
@@ -244,14 +256,18 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Edition& e) {
                           std::string questions;
                           for (int q = 1; q <= 40; ++q) {
-                              questions += "32 Estudio cada d\xED" "a\r\n";
+                              questions += "32 Estudio cada d\xED"
+                                           "a\r\n";
                           }
                           e.files["CUESTION"] = questions;
                           e.files["datgruB"] = Groups(3, 14, {36, 40});
                       },
                       "datgruB: block 3 group 14 (a study-habit group) has no question among the first 35"},
         BrokenEdition{"a question of an unknown answer type",
-                      [](Edition& e) { e.files["CUESTION"] = "37 Estudio cada d\xED" "a\r\n"; },
+                      [](Edition& e) {
+                          e.files["CUESTION"] = "37 Estudio cada d\xED"
+                                                "a\r\n";
+                      },
                       "CUESTION:1: answer type must be one of 2, 3, 4, 5"},
         BrokenEdition{"a Grado Medio activity of no family",
                       [](Edition& e) { e.files["CUESGM"] = GmQuestionnaire({"Z112 Cuidar animales"}); },
@@ -268,6 +284,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEdition{"a higher FP title in no branch",
                       [](Edition& e) { e.files["FPS"] = "       Animaci\xF3n de Actividades F\xEDsicas\r\n"; },
                       "FPS:1: a title needs a branch digit and its name from column 8"},
+        BrokenEdition{"an empty named interface text",
+                      [](Edition& e) {
+                          e.files["textos"] = InterfaceTexts({{13, "   "}});
+                      },
+                      "textos:13: named line is empty"},
+        BrokenEdition{"an interface text longer than its named text",
+                      [](Edition& e) { e.files["textos"] = InterfaceTexts({{2, "Cerrar ya"}}); },
+                      "textos:2: has 9 characters; its named text keeps 6: \"Cerrar ya\""},
+        BrokenEdition{"an interface text with an undefined byte",
+                      [](Edition& e) { e.files["textos"] = InterfaceTexts({{3, "Gu\x81" "a"}}); },
+                      "textos:3: holds a byte that is no Windows-1252 character"},
+        BrokenEdition{"a look resource that is no picture", [](Edition& e) { e.files["chica.bmp"] = "GIF89a;"; },
+                      "chica.bmp: is not a 24-bit BMP picture"},
         BrokenEdition{"a family line with the wrong key",
                       [](Edition& e) { Replace(e.files.at("familias"), "AFamilia 10", "BFamilia 10"); },
                       "familias:10: line must hold family key A and its name"}));

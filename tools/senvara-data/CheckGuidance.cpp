@@ -5,6 +5,8 @@
 // "INFORMA", "FPS"), and the about text.
 #include "CheckState.h"
 
+#include "core/data/UiTexts.h"
+
 namespace senvara::edition::detail {
 
 namespace {
@@ -253,6 +255,74 @@ void Check::checkEsoInformation(const GuidanceTables& g)
     }
 }
 
+// Every named interface text must say something, fit its named length (the
+// screens cut it there, maybe mid-word) and use only defined Windows-1252
+// characters.
+void Check::checkInterfaceTexts()
+{
+    const std::string file = lang("textos");
+    if (!has(file)) {
+        return;
+    }
+    auto texts = std::make_unique<UiTexts>();
+    ReadLog log;
+    if (const ReadStatus status = ReadUiTexts(m_folder, log, file, *texts); !status.ok()) {
+        problem(file, 0, utf8(status.error().message));
+        return;
+    }
+    for (int n = 1; n <= UiTexts::lastNamedLine; ++n) {
+        const std::string_view line = texts->catalogue[static_cast<std::size_t>(n)].view();
+        const int length = UiTexts::MaxLength(n);
+        if (length == 0) {
+            continue;
+        }
+        if (IsBlank(line)) {
+            problem(file, n, "named line is empty");
+        } else if (static_cast<int>(line.size()) > length) {
+            problem(file, n,
+                    "has " + std::to_string(line.size()) + " characters; its named text keeps " +
+                        std::to_string(length) + ": \"" + utf8(line) + "\"");
+        }
+        if (line.find_first_of("\x81\x8D\x8F\x90\x9D") != std::string_view::npos) {
+            problem(file, n, "holds a byte that is no Windows-1252 character");
+        }
+    }
+}
+
+// The look resources and sounds the program loads by name: each must be a
+// picture or sound of its kind.
+void Check::checkResources()
+{
+    struct Resource {
+        const char* name;
+        const char* kind; // "bmp", "gif" or "wav"
+    };
+    constexpr Resource kResources[] = {
+        {"chica.bmp", "bmp"}, {"heli.bmp", "bmp"}, {"rotuloa.bmp", "bmp"}, {"fuente.gif", "gif"}, {"marcoar", "bmp"},
+        {"marcoizb", "bmp"},  {"marcodeb", "bmp"}, {"parteb", "bmp"},      {"tecla.wav", "wav"},  {"motor.wav", "wav"},
+    };
+    for (const Resource& r : kResources) {
+        const FileContent content = m_folder.read(r.name);
+        if (content.status == FileContent::Status::Missing) {
+            if (m_options.requireAll) {
+                problem(r.name, 0, "missing");
+            }
+            continue;
+        }
+        const std::string& b = content.bytes;
+        const std::string_view kind = r.kind;
+        const bool ok = kind == "bmp"   ? maps::BmpSize(b).first > 0
+                        : kind == "gif" ? b.starts_with("GIF89a") && b.ends_with(";")
+                                        : b.size() > 44 && b.starts_with("RIFF") && b.compare(8, 4, "WAVE") == 0;
+        if (!ok) {
+            problem(r.name, 0,
+                    std::string("is not a ") + (kind == "bmp"   ? "24-bit BMP picture"
+                                                : kind == "gif" ? "GIF animation"
+                                                                : "WAV sound"));
+        }
+    }
+}
+
 void Check::checkGuidance()
 {
     auto owned = std::make_unique<GuidanceTables>();
@@ -276,6 +346,8 @@ void Check::checkGuidance()
     checkItinerary();
     checkGmQuestionnaire(g);
     checkEsoInformation(g);
+    checkInterfaceTexts();
+    checkResources();
     if (m_options.summary) {
         auto& out = m_result.summary;
         out.push_back("Questionnaires: " + std::to_string(g.qualities.count) + " qualities, " +

@@ -162,6 +162,8 @@ private:
     void checkItinerary();
     void checkGmQuestionnaire(GuidanceTables& g);
     void checkEsoInformation(const GuidanceTables& g);
+    void checkInterfaceTexts();
+    void checkResources();
     // The community of each (centre list, key), from "COMUNIDA" and the map codes.
     std::map<std::pair<int, char>, int> communityOfKey() const;
     void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,

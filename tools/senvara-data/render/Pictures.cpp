@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -146,14 +147,14 @@ void WriteContactSheet(const std::vector<Rendered>& all, const std::filesystem::
             } else if (image.height() <= 40 && image.width() <= 60) {
                 image = image.scaled(image.size() * 2);
             }
-            const int w = std::max(image.width(), 70) + 8;
+            const QString label = Q(r.output) + (r.frames.size() > 1 ? QStringLiteral(" #%1").arg(k) : QString());
+            const int w = std::max(image.width(), QFontMetrics(font).horizontalAdvance(label)) + 12;
             if (x + w > kWidth) {
                 x = 0;
                 y += rowHeight;
                 rowHeight = 0;
             }
-            placed.push_back(
-                {image, Q(r.output) + (r.frames.size() > 1 ? QStringLiteral(" #%1").arg(k) : QString()), QPoint(x, y)});
+            placed.push_back({image, label, QPoint(x, y)});
             x += w;
             rowHeight = std::max(rowHeight, image.height() + kLabel + 8);
         }
@@ -165,7 +166,7 @@ void WriteContactSheet(const std::vector<Rendered>& all, const std::filesystem::
     for (const Placed& p : placed) {
         painter.drawImage(p.at + QPoint(4, 4), p.image);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(p.at.x() + 4, p.at.y() + p.image.height() + 6, 200, kLabel),
+        painter.drawText(QRect(p.at.x() + 4, p.at.y() + p.image.height() + 6, 400, kLabel),
                          Qt::AlignLeft | Qt::AlignTop, p.label);
     }
     painter.end();

@@ -89,7 +89,7 @@ TEST(EditionCompiler, RoundTripsThroughTheProgramReaders)
     EXPECT_EQ(groups[5].name, "Grupo 6");
 
     ASSERT_TRUE(ReadDegreeRecords(files, "datgrados", c->DegreeRecords).ok());
-    EXPECT_EQ(c->DegreeRecords.field(1, 0), 5);
+    EXPECT_EQ(c->DegreeRecords.field(1, 0), 4);
     EXPECT_EQ(c->DegreeRecords.field(1, 1), 1);
     EXPECT_EQ(c->DegreeRecords.field(1, 8), 14);
     EXPECT_EQ(c->DegreeRecords.field(1, 9), 7);
@@ -192,6 +192,7 @@ TEST(EditionCompiler, WritesAWeightingDocumentForEachPublicUniversity)
     EXPECT_EQ(d.fileName, "pdf/Universidad Complutense de Madrid.pdf");
     ASSERT_EQ(d.rows.size(), 1u) << "only the degrees the university teaches";
     EXPECT_EQ(d.rows[0].degree, "Ingeniería Informática");
+    EXPECT_EQ(d.rows[0].branch, "Ingeniería y Arquitectura") << "the heading of the degree's branch, 4";
     EXPECT_EQ(d.rows[0].high, (std::vector<std::string>{"Matemáticas II", "Física"}));
     EXPECT_TRUE(d.rows[0].low.empty()) << "a subject weighs 0,2 or 0,1, never both";
 }

@@ -90,7 +90,7 @@ std::map<std::string, std::string> SmallSources()
                                   "family: 1\nheader: Deporte\ntitle: Animación de Actividades Físicas\n"
                                   "module: Juegos\narea: 2\nrequirement: Título de Bachiller\n"
                                   "profession: Monitor/a deportivo/a\n"},
-        {"grados.tsv", "Ingeniería Informática\t5\tIngenierías\t1\t0\tProgramador/a\tE\t7\tMatemáticas II;Física\n"
+        {"grados.tsv", "Ingeniería Informática\t4\tIngenierías\t1\t0\tProgramador/a\tE\t7\tMatemáticas II;Física\n"
                        "Ciencias de la Actividad Física y del Deporte\t3\t-\t2\t3\tMonitor/a deportivo/a\t1\t8\t-\n"},
         {"pcpi.txt", "group: 3***\tAgraria\ngroup: E***\tInformática\ngroup: 0***\tBuscar por lugar\n"
                      "group: ****\tVacío 4\ngroup: ****\tVacío 5\ngroup: ****\tVacío 6\ngroup: ****\tVacío 7\n"

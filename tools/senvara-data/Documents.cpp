@@ -17,15 +17,15 @@ const char* BranchName(int branch)
 {
     switch (branch) {
     case 1:
-        return "Ciencias de la Salud";
+        return "Artes y Humanidades";
     case 2:
         return "Ciencias";
     case 3:
-        return "Artes y Humanidades";
+        return "Ciencias Sociales y Jurídicas";
     case 4:
         return "Ingeniería y Arquitectura";
     case 5:
-        return "Ciencias Sociales y Jurídicas";
+        return "Ciencias de la Salud";
     default:
         return "";
     }

@@ -217,18 +217,23 @@ struct BrokenSource {
     const char* problem; // "file:line: ..." prefix expected among the problems
 };
 
+// Breaks one source as the case says (a file the sources lack starts empty)
+// and expects the case's problem among those of the compilation.
+void ExpectProblem(std::map<std::string, std::string> sources, const BrokenSource& broken)
+{
+    std::string& text = sources[broken.file];
+    const auto at = text.find(broken.find);
+    ASSERT_NE(at, std::string::npos) << broken.find;
+    text.replace(at, std::string_view(broken.find).size(), broken.replace);
+    const std::string all = Describe(Compile(sources).problems);
+    EXPECT_NE(all.find(broken.problem), std::string::npos) << broken.what << "\n" << all;
+}
+
 class BrokenSources : public ::testing::TestWithParam<BrokenSource> {};
 
 TEST_P(BrokenSources, FailWithFileAndLine)
 {
-    auto sources = SmallSources();
-    std::string& text = sources.at(GetParam().file);
-    const auto at = text.find(GetParam().find);
-    ASSERT_NE(at, std::string::npos) << GetParam().find;
-    text.replace(at, std::string_view(GetParam().find).size(), GetParam().replace);
-    const Compiled compiled = Compile(sources);
-    const std::string all = Describe(compiled.problems);
-    EXPECT_NE(all.find(GetParam().problem), std::string::npos) << GetParam().what << "\n" << all;
+    ExpectProblem(SmallSources(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,12 +280,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "universidades-grados.tsv:1: unknown university \"Universitat de Girona\""},
         BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
                      "otros.txt:5: two blank lines in a row end a description"}));
-
-} // namespace
-} // namespace senvara::edition
-
-namespace senvara::edition {
-namespace {
 
 // The small edition with the guidance sources: line files, groups, texts.
 std::map<std::string, std::string> GuidanceSources()
@@ -342,52 +341,37 @@ TEST(GuidanceTexts, InterfaceTextsGiveEveryNamedLineItsPlaceAndLeaveTheOthersEmp
     EXPECT_EQ(texts.catalogue[750].view(), "") << "the file ends at line 749";
 }
 
-struct BrokenGuidance {
-    const char* what;
-    const char* file;
-    const char* find;
-    const char* replace;
-    const char* problem;
-};
-
-class BrokenGuidanceSources : public ::testing::TestWithParam<BrokenGuidance> {};
+class BrokenGuidanceSources : public ::testing::TestWithParam<BrokenSource> {};
 
 TEST_P(BrokenGuidanceSources, FailWithFileAndLine)
 {
-    auto sources = GuidanceSources();
-    std::string& text = sources[GetParam().file];
-    const auto at = text.find(GetParam().find);
-    ASSERT_NE(at, std::string::npos) << GetParam().find;
-    text.replace(at, std::string_view(GetParam().find).size(), GetParam().replace);
-    const std::string all = Describe(Compile(sources).problems);
-    EXPECT_NE(all.find(GetParam().problem), std::string::npos) << GetParam().what << "\n" << all;
+    ExpectProblem(GuidanceSources(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenGuidanceSources,
-    ::testing::Values(BrokenGuidance{"an information line wider than the list keeps", "eso/informa.txt", "Encabezado",
-                                     "Encabezado que sigue y sigue hasta pasar de los sesenta caracteres",
-                                     "eso/informa.txt:5: information line has 71 characters, at most 60 fit"},
-                      BrokenGuidance{"a group past 20", "cuestionarios/grupos.tsv", "3\t20\t1", "3\t21\t1",
-                                     "cuestionarios/grupos.tsv:3: group must be a number from 1 to 20"},
-                      BrokenGuidance{"a group twice", "cuestionarios/grupos.tsv", "3\t20\t1", "1\t2\t1",
-                                     "cuestionarios/grupos.tsv:3: group 2 of block 1 appears twice"},
-                      BrokenGuidance{"a statement number past 255", "cuestionarios/grupos.tsv", "3 5 7", "3 5 256",
-                                     "cuestionarios/grupos.tsv:2: number must be a number from 1 to 255"},
-                      BrokenGuidance{"a named line left out", "textos.tsv", "\n13\tLinea 13\n", "\n",
-                                     "textos.tsv: line 13 has no text"},
-                      BrokenGuidance{"an empty named line", "textos.tsv", "\n13\tLinea 13\n", "\n13\t   \n",
-                                     "textos.tsv:14: line 13 is empty"},
-                      BrokenGuidance{"a line without a named text", "textos.tsv", "\n389\t", "\n390\tSobra\n389\t",
-                                     "line 390 has no named text: leave it out"},
-                      BrokenGuidance{"a text longer than its named length", "textos.tsv", "\n2\tLinea ",
-                                     "\n2\tCerrar ya\n#",
-                                     "textos.tsv:3: text of line 2 has 9 characters, at most 6 fit"},
-                      BrokenGuidance{"lines out of order", "textos.tsv", "\n2\tLinea ", "\n3\tOtra\n#",
-                                     "textos.tsv:5: line 3 is out of order or repeated"},
-                      BrokenGuidance{"itinerary texts without the 13 areas", "cuestionarios/itinerar-eso.txt", "",
-                                     "Resultado\n",
-                                     "its lines begin at line 14 of ITINERAR: areas.txt must hold the 13 areas"}));
+    ::testing::Values(BrokenSource{"an information line wider than the list keeps", "eso/informa.txt", "Encabezado",
+                                   "Encabezado que sigue y sigue hasta pasar de los sesenta caracteres",
+                                   "eso/informa.txt:5: information line has 71 characters, at most 60 fit"},
+                      BrokenSource{"a group past 20", "cuestionarios/grupos.tsv", "3\t20\t1", "3\t21\t1",
+                                   "cuestionarios/grupos.tsv:3: group must be a number from 1 to 20"},
+                      BrokenSource{"a group twice", "cuestionarios/grupos.tsv", "3\t20\t1", "1\t2\t1",
+                                   "cuestionarios/grupos.tsv:3: group 2 of block 1 appears twice"},
+                      BrokenSource{"a statement number past 255", "cuestionarios/grupos.tsv", "3 5 7", "3 5 256",
+                                   "cuestionarios/grupos.tsv:2: number must be a number from 1 to 255"},
+                      BrokenSource{"a named line left out", "textos.tsv", "\n13\tLinea 13\n", "\n",
+                                   "textos.tsv: line 13 has no text"},
+                      BrokenSource{"an empty named line", "textos.tsv", "\n13\tLinea 13\n", "\n13\t   \n",
+                                   "textos.tsv:14: line 13 is empty"},
+                      BrokenSource{"a line without a named text", "textos.tsv", "\n389\t", "\n390\tSobra\n389\t",
+                                   "line 390 has no named text: leave it out"},
+                      BrokenSource{"a text longer than its named length", "textos.tsv", "\n2\tLinea ",
+                                   "\n2\tCerrar ya\n#", "textos.tsv:3: text of line 2 has 9 characters, at most 6 fit"},
+                      BrokenSource{"lines out of order", "textos.tsv", "\n2\tLinea ", "\n3\tOtra\n#",
+                                   "textos.tsv:5: line 3 is out of order or repeated"},
+                      BrokenSource{"itinerary texts without the 13 areas", "cuestionarios/itinerar-eso.txt", "",
+                                   "Resultado\n",
+                                   "its lines begin at line 14 of ITINERAR: areas.txt must hold the 13 areas"}));
 
 } // namespace
 } // namespace senvara::edition

@@ -16,13 +16,14 @@ bool IsDigit(char ch)
     return ch >= '0' && ch <= '9';
 }
 
-// Whether some line 1..count of the list begins with the two characters and
-// has a text after them.
-bool HasKey(const TextList& list, char first, char second)
+// Whether some line 1..count of the list begins with `first`, then one of
+// `seconds`, and has a text after them.
+bool HasKey(const TextList& list, char first, std::string_view seconds)
 {
     for (int i = 1; i <= list.count; ++i) {
         const auto& line = list[static_cast<std::size_t>(i)];
-        if (line.at(0) == first && line.at(1) == second && !IsBlank(ColumnsFrom(line.view(), 3))) {
+        if (line.at(0) == first && seconds.find(line.at(1)) != std::string_view::npos &&
+            !IsBlank(ColumnsFrom(line.view(), 3))) {
             return true;
         }
     }
@@ -206,7 +207,8 @@ void Check::checkEsoInformation(const GuidanceTables& g)
             }
         }
         for (const int key : kInformationKeys) {
-            if (!HasKey(g.information, static_cast<char>('0' + key / 10), static_cast<char>('0' + key % 10))) {
+            const char second = static_cast<char>('0' + key % 10);
+            if (!HasKey(g.information, static_cast<char>('0' + key / 10), std::string_view(&second, 1))) {
                 problem(lang("INFORMA"), 0, "key " + std::to_string(key) + " has no line; a screen lists it");
             }
         }
@@ -220,17 +222,8 @@ void Check::checkEsoInformation(const GuidanceTables& g)
         }
         for (const std::string_view code : kSubjectCodes) {
             // Each pass of the code must find subjects.
-            const auto finds = [&](char block, std::string_view groups) {
-                for (int i = 1; i <= g.subjects.count; ++i) {
-                    const auto& line = g.subjects[static_cast<std::size_t>(i)];
-                    if (line.at(0) == block && groups.find(line.at(1)) != std::string_view::npos &&
-                        !IsBlank(ColumnsFrom(line.view(), 3))) {
-                        return true;
-                    }
-                }
-                return false;
-            };
-            if (!finds(code[0], code.substr(1, 2)) || (code.size() == 7 && !finds(code[3], code.substr(4, 3)))) {
+            if (!HasKey(g.subjects, code[0], code.substr(1, 2)) ||
+                (code.size() == 7 && !HasKey(g.subjects, code[3], code.substr(4, 3)))) {
                 problem(lang("MATERIAS"), 0,
                         "subject code " + std::string(code) + " lists no subjects in a pass; the chart shows it");
             }

@@ -6,6 +6,15 @@
 
 namespace senvara::edition::detail {
 
+namespace {
+
+std::string Where(int x, int y)
+{
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+} // namespace
+
 // The admissions screen lists every file of the "pdf" folder whose extension
 // is ".pdf" in any case and opens the chosen one: each must be a whole PDF
 // file named after a university of "LUGAR".
@@ -329,9 +338,8 @@ void Check::checkPictureAgainstGrid(const std::string& name, const maps::Picture
             const int region = grids.at(map, x, y);
             const maps::Rgb colour = picture.at(x, y);
             const bool sea = colour == maps::SeaColour || colour == maps::InsetFrameColour;
-            const std::string where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             if (sea != (region == 0) && seaMismatches++ == 0) {
-                firstSea = where + " is " +
+                firstSea = Where(x, y) + " is " +
                            (region == 0 ? "land in the picture and sea on the grid"
                                         : "sea in the picture and region " + std::to_string(region) + " on the grid");
             }
@@ -345,7 +353,7 @@ void Check::checkPictureAgainstGrid(const std::string& name, const maps::Picture
                 const int other = grids.at(map, x + dx, y + dy);
                 if (region != 0 && other != 0 && other != region && picture.at(x + dx, y + dy) == colour &&
                     sharedBorders++ == 0) {
-                    firstBorder = where + " (region " + std::to_string(region) + ") and its neighbour (region " +
+                    firstBorder = Where(x, y) + " (region " + std::to_string(region) + ") and its neighbour (region " +
                                   std::to_string(other) + ")";
                 }
             }
@@ -435,7 +443,7 @@ void Check::checkMaps()
                 const int v = grids->at(rule.map, x, y);
                 seen[static_cast<std::size_t>(v)] = true;
                 if (v > rule.highest && wrong++ == 0) {
-                    first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") holds " + std::to_string(v);
+                    first = Where(x, y) + " holds " + std::to_string(v);
                 }
             }
         }

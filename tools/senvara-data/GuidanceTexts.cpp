@@ -12,6 +12,7 @@
 #include "Model.h"
 
 #include "core/data/UiTexts.h"
+#include "core/text/Text.h"
 
 namespace senvara::edition {
 
@@ -47,10 +48,7 @@ std::optional<ShippedText> readLineFile(const CompileModel& model, Problems& pro
     }
     ShippedText out;
     for (const SourceLine& line : file->lines) {
-        std::string text = line.text;
-        while (!text.empty() && text.back() == ' ') {
-            text.pop_back();
-        }
+        const std::string_view text = TrimRight(line.text);
         if (text.empty() || text.front() == '#') {
             continue;
         }
@@ -116,8 +114,7 @@ void compileInterfaceTexts(const CompileModel& model, Edition& edition, Problems
     if (!file) {
         return;
     }
-    std::vector<std::string> lines(UiTexts::lastNamedLine);
-    std::vector<bool> written(UiTexts::lastNamedLine + 1, false);
+    std::vector<std::string> lines(UiTexts::lastNamedLine); // a named line's text is never empty
     int previous = 0;
     for (const SourceLine& line : file->content()) {
         const auto tab = line.text.find('\t');
@@ -135,26 +132,22 @@ void compileInterfaceTexts(const CompileModel& model, Edition& edition, Problems
         }
         previous = std::max(previous, *n);
         const int named = UiTexts::MaxLength(*n);
-        std::string text = line.text.substr(tab + 1);
-        while (!text.empty() && text.back() == ' ') {
-            text.pop_back();
-        }
+        const std::string_view text = TrimRight(std::string_view(line.text).substr(tab + 1));
         if (named == 0) {
             problems.add(file->name, line.number, "line " + std::to_string(*n) + " has no named text: leave it out");
             continue;
         }
-        if (IsBlankUtf8(text)) {
+        if (text.find_first_not_of(" \t") == std::string_view::npos) {
             problems.add(file->name, line.number, "line " + std::to_string(*n) + " is empty");
             continue;
         }
         if (const auto field = ToField(problems, file->name, line.number, text, static_cast<std::size_t>(named),
                                        "text of line " + std::to_string(*n))) {
             lines[static_cast<std::size_t>(*n) - 1] = *field;
-            written[static_cast<std::size_t>(*n)] = true;
         }
     }
     for (int n = 1; n <= UiTexts::lastNamedLine; ++n) {
-        if (UiTexts::MaxLength(n) > 0 && !written[static_cast<std::size_t>(n)]) {
+        if (UiTexts::MaxLength(n) > 0 && lines[static_cast<std::size_t>(n) - 1].empty()) {
             problems.add(file->name, 0, "line " + std::to_string(n) + " has no text");
         }
     }
@@ -166,11 +159,6 @@ void compileInterfaceTexts(const CompileModel& model, Edition& edition, Problems
 }
 
 } // namespace
-
-bool IsBlankUtf8(std::string_view text)
-{
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 void CompileGuidanceTexts(CompileModel& model, Edition& edition, Problems& problems)
 {

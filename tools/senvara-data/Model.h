@@ -106,9 +106,6 @@ void CompileWeightingDocuments(CompileModel& model, Edition& edition, Problems& 
 void CompileGuidanceTexts(CompileModel& model, Edition& edition, Problems& problems);
 void CompileSounds(CompileModel& model, Edition& edition, Problems& problems);
 
-// Whether a UTF-8 text holds only blanks and tabs.
-bool IsBlankUtf8(std::string_view text);
-
 // The 19 autonomous communities in map order, community 1 first.
 extern const std::array<const char*, 19> CommunityNames;
 

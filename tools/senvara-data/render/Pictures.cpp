@@ -30,11 +30,6 @@ struct PictureEntry {
     std::vector<int> delays;
 };
 
-QString Q(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 std::string Bmp(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -147,7 +142,8 @@ void WriteContactSheet(const std::vector<Rendered>& all, const std::filesystem::
             } else if (image.height() <= 40 && image.width() <= 60) {
                 image = image.scaled(image.size() * 2);
             }
-            const QString label = Q(r.output) + (r.frames.size() > 1 ? QStringLiteral(" #%1").arg(k) : QString());
+            const QString label =
+                QString::fromStdString(r.output) + (r.frames.size() > 1 ? QStringLiteral(" #%1").arg(k) : QString());
             const int w = std::max(image.width(), QFontMetrics(font).horizontalAdvance(label)) + 12;
             if (x + w > kWidth) {
                 x = 0;

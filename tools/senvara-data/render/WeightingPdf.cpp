@@ -29,16 +29,11 @@ const QColor kDarkGreen(0, 80, 48);
 const QColor kBandText(238, 238, 160);
 const QColor kStripe(250, 244, 230);
 
-QString Q(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QString Joined(const std::vector<std::string>& names)
 {
     QStringList list;
     for (const auto& n : names) {
-        list << Q(n);
+        list << QString::fromStdString(n);
     }
     return list.isEmpty() ? QStringLiteral("—") : list.join(QStringLiteral(", "));
 }
@@ -63,16 +58,16 @@ public:
         std::string branch;
         int stripe = 0;
         for (const WeightingRow& row : m_document.rows) {
+            const double height = rowHeight(row);
             if (row.branch != branch) {
                 branch = row.branch;
-                const double needed = 22 + rowHeight(row);
-                if (m_y + needed > kBottom) {
+                // A heading never ends a page: it moves on with its first row.
+                if (m_y + 22 + height > kBottom) {
                     newPage();
                 }
-                branchHeading(Q(branch));
+                branchHeading(QString::fromStdString(branch));
                 stripe = 0;
             }
-            const double height = rowHeight(row);
             if (m_y + height > kBottom) {
                 newPage();
             }
@@ -81,7 +76,8 @@ public:
             }
             m_painter.setPen(Qt::black);
             m_painter.setFont(m_bold);
-            m_painter.drawText(QRectF(kLeft + 2, m_y + 2, kDegreeWidth - 4, height), Qt::TextWordWrap, Q(row.degree));
+            m_painter.drawText(QRectF(kLeft + 2, m_y + 2, kDegreeWidth - 4, height), Qt::TextWordWrap,
+                               QString::fromStdString(row.degree));
             m_painter.setFont(m_body);
             m_painter.drawText(QRectF(kLeft + kDegreeWidth + kGap, m_y + 2, kHighWidth - kGap, height),
                                Qt::TextWordWrap, Joined(row.high));
@@ -102,7 +98,7 @@ private:
 
     double rowHeight(const WeightingRow& row) const
     {
-        const double degree = textHeight(m_bold, kDegreeWidth - 4, Q(row.degree));
+        const double degree = textHeight(m_bold, kDegreeWidth - 4, QString::fromStdString(row.degree));
         const double high = textHeight(m_body, kHighWidth - kGap, Joined(row.high));
         const double low = textHeight(m_body, kRight - kLeft - kDegreeWidth - kHighWidth - kGap, Joined(row.low));
         return std::max({degree, high, low}) + 5;
@@ -129,7 +125,7 @@ private:
         m_painter.setFont(name);
         m_painter.setPen(kDarkGreen);
         m_painter.drawText(QRectF(kLeft, m_y, kRight - kLeft, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                           Q(m_document.university));
+                           QString::fromStdString(m_document.university));
         m_y += 24;
         m_painter.setFont(m_body);
         m_painter.setPen(Qt::black);
@@ -177,7 +173,7 @@ private:
         m_painter.setFont(m_body);
         m_painter.setPen(Qt::darkGray);
         m_painter.drawText(QRectF(kLeft, kBottom + 16, kRight - kLeft, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                           Q(m_document.university) + QStringLiteral(" · documento ilustrativo"));
+                           QString::fromStdString(m_document.university) + QStringLiteral(" · documento ilustrativo"));
         m_painter.drawText(QRectF(kLeft, kBottom + 16, kRight - kLeft, 14), Qt::AlignRight | Qt::AlignVCenter,
                            QStringLiteral("Página %1").arg(m_page));
     }
@@ -214,7 +210,7 @@ void RenderWeightingDocuments(Edition& edition, Problems& problems)
             writer.setPageOrientation(QPageLayout::Portrait);
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             writer.setResolution(72);
-            writer.setTitle(QStringLiteral("Ponderaciones - ") + Q(document.university));
+            writer.setTitle(QStringLiteral("Ponderaciones - ") + QString::fromStdString(document.university));
             writer.setCreator(QStringLiteral("senvara-data"));
             DocumentPainter painter(writer, document);
             if (!painter.paint()) {

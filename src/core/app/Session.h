@@ -16,7 +16,8 @@ struct Session {
     int LargeFontAdjust = 0;
 
     bool StartupFailed = false;
-    bool PlainMenu = true; // the plain main menu (no animated scene)
+    bool SharedDataFailed = false; // "chica.bmp" or "puntos3" could not be read: the main menu ends the start
+    bool PlainMenu = true;         // the plain main menu (no animated scene)
 
     // Navigation.
     bool OpenedFromAssistant = false;

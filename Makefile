@@ -1,5 +1,8 @@
 # A thin wrapper over CMake. `make test` is what CI runs (.ci/run).
 #
+#   make run     install missing packages, build the program and the Spanish
+#                edition, and start it (without a display: run the guided tour
+#                offscreen and write its screenshots to build/tour)
 #   make test    install missing packages, build and run every test, the core
 #                tests again under ASan+UBSan, then every fuzz target briefly
 #   make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (300)
@@ -20,13 +23,24 @@ BENCH_DIR := build-bench
 GENERATOR := -G Ninja
 FORMAT_DIRS := $(wildcard src tests bench tools)
 
-.PHONY: all test deps build check asan check-asan fuzz-build fuzz-short fuzz bench format clean
+.PHONY: all run test deps build check asan check-asan fuzz-build fuzz-short fuzz bench format clean
 
 all: build
 
 # Cheap check first (dpkg-query only); apt-get runs only when a package is missing.
 deps:
 	@scripts/install-deps --check >/dev/null || scripts/install-deps
+
+run: deps
+	$(MAKE) --no-print-directory build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		$(BUILD_DIR)/bin/senvara; \
+	else \
+		echo "No display found: running the guided tour offscreen instead."; \
+		mkdir -p $(BUILD_DIR)/tour && cd $(BUILD_DIR)/tour && \
+		QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/e2e/offscreen-1024x768.json ../bin/senvara --script $(CURDIR)/docs/tour.script && \
+		echo "Screenshots of the tour: $(CURDIR)/$(BUILD_DIR)/tour"; \
+	fi
 
 test: deps
 	$(MAKE) --no-print-directory check
@@ -44,7 +58,7 @@ check: build
 # 2. The core tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
 	CXX=g++ $(CMAKE) -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSENVARA_SANITIZE=ON -DSENVARA_EDITION=OFF \
-		-DSENVARA_BENCH=OFF
+		-DSENVARA_BENCH=OFF -DSENVARA_GUI=OFF
 	$(CMAKE) --build $(ASAN_DIR) -j$(JOBS)
 
 check-asan: asan
@@ -66,8 +80,9 @@ fuzz: deps fuzz-build
 bench: deps
 	CXX=g++ $(CMAKE) -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSENVARA_TESTS=OFF \
 		-DSENVARA_BENCH=ON
-	$(CMAKE) --build $(BENCH_DIR) -j$(JOBS) --target senvara_load_bench
+	$(CMAKE) --build $(BENCH_DIR) -j$(JOBS) --target senvara_load_bench senvara senvara_empty_window edition
 	$(BENCH_DIR)/bench/senvara_load_bench $(BENCH_ARGS)
+	bench/startup.sh $(BENCH_DIR)
 
 format:
 	find $(FORMAT_DIRS) -path '*/corpus' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | xargs -r clang-format -i

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "Checker.h"
@@ -54,6 +55,40 @@ void Replace(std::string& bytes, const std::string& from, const std::string& to)
     bytes.replace(at, from.size(), to);
 }
 
+// A "PROFESIO" line: the sector codes (columns 1-9), the name and the two
+// short statement numbers (0 = none) in columns 51-56.
+std::string ProfessionLine(const std::string& codes, const std::string& name, int first, int second)
+{
+    const auto number = [](int n) { return n == 0 ? std::string(3, ' ') : RightAligned(n, 3); };
+    return PadRight(codes, 10) + PadRight(name, 40) + number(first) + number(second) + "\r\n";
+}
+
+// Three sectors of sizes[s] professions each, every profession with a short
+// statement of its own, and one long statement per sector: long statement s
+// offers sizes[s] short statements, and no two offer one in common.
+void SetDisjointQuestionnaire(Edition& edition, std::array<int, 3> sizes)
+{
+    std::string activities;
+    std::string professions;
+    std::string shortStatements;
+    std::string longStatements;
+    int n = 0;
+    for (int s = 1; s <= 3; ++s) {
+        const std::string code = "A00" + std::to_string(s);
+        activities += code + " Sector " + std::to_string(s) + "\r\n";
+        longStatements += PadRight("Me interesa el sector " + std::to_string(s), 115) + code + "\r\n";
+        for (int k = 1; k <= sizes[static_cast<std::size_t>(s - 1)]; ++k) {
+            ++n;
+            professions += ProfessionLine(code, "Profesi\xF3n " + std::to_string(n), n, 0);
+            shortStatements += code + "      Frase " + std::to_string(n) + "\r\n";
+        }
+    }
+    edition.files["ACTIVIDA"] = activities;
+    edition.files["PROFESIO"] = professions;
+    edition.files["FRACORTAS"] = shortStatements;
+    edition.files["FRALARGAS"] = longStatements;
+}
+
 TEST(EditionChecker, ACompiledEditionHasNoProblem)
 {
     const CheckResult result = CheckEditionFiles(CompiledSmallEdition(), {"", true, false});
@@ -61,6 +96,19 @@ TEST(EditionChecker, ACompiledEditionHasNoProblem)
     const auto& s = result.summary;
     EXPECT_NE(std::find(s.begin(), s.end(), "  E Familia 14: 1, 1, 0, 1, 1"), s.end())
         << "studies per family count degrees, both FP grades, programmes and certificates";
+}
+
+TEST(EditionChecker, FourPagesOfElevenShortStatementsAreTheLargestOffer)
+{
+    Edition edition = CompiledSmallEdition();
+    SetDisjointQuestionnaire(edition, {15, 15, 14});
+    const CheckResult result = CheckEditionFiles(edition, {"", true, false});
+    EXPECT_TRUE(result.problems.empty()) << Describe(result.problems);
+    const auto& s = result.summary;
+    EXPECT_NE(std::find(s.begin(), s.end(),
+                        "Professions questionnaire: 3 long statements, 44 short statements; the largest offer is 44 "
+                        "(long statements 1, 2 and 3)"),
+              s.end());
 }
 
 TEST(EditionChecker, AMissingFileIsAProblemOnlyWhenEveryFileIsRequired)
@@ -299,7 +347,70 @@ INSTANTIATE_TEST_SUITE_P(
                       "chica.bmp: is not a 24-bit BMP picture"},
         BrokenEdition{"a family line with the wrong key",
                       [](Edition& e) { Replace(e.files.at("familias"), "AFamilia 10", "BFamilia 10"); },
-                      "familias:10: line must hold family key A and its name"}));
+                      "familias:10: line must hold family key A and its name"},
+        BrokenEdition{"a short statement wider than its columns",
+                      [](Edition& e) { Replace(e.files.at("FRACORTAS"), "Programar aplicaciones", std::string(61, 'x')); },
+                      "FRACORTAS:1: line has 71 characters, the program keeps 70"},
+        BrokenEdition{"a short statement scoring for a sector ACTIVIDA lacks",
+                      [](Edition& e) { Replace(e.files.at("FRACORTAS"), "A002 A001 Entrenar", "A002 A009 Entrenar"); },
+                      "FRACORTAS:2: activity sector \"A009\" is not in ACTIVIDA"},
+        BrokenEdition{"a long statement leading to a sector ACTIVIDA lacks",
+                      [](Edition& e) { Replace(e.files.at("FRALARGAS"), "A002", "A007"); },
+                      "FRALARGAS:2: activity sector \"A007\" is not in ACTIVIDA"},
+        BrokenEdition{"a long statement whose text runs into the code columns",
+                      [](Edition& e) { Replace(e.files.at("FRALARGAS"), "deporte.", "deporte." + std::string(81, '.')); },
+                      "FRALARGAS:2: activity sector \"....\" is not in ACTIVIDA"},
+        BrokenEdition{"more short statements than the screen holds",
+                      [](Edition& e) {
+                          for (int k = 4; k <= 121; ++k) {
+                              e.files.at("FRACORTAS") += "A001      Frase " + std::to_string(k) + "\r\n";
+                          }
+                      },
+                      "FRACORTAS: Error de rango: el fichero FRACORTAS pasa del l"},
+        BrokenEdition{"a sector no long statement leads to",
+                      [](Edition& e) { Replace(e.files.at("FRALARGAS"), "A002", "A001"); },
+                      "ACTIVIDA:2: sector A002 is in no long statement of FRALARGAS"},
+        BrokenEdition{"a sector no short statement scores for",
+                      [](Edition& e) {
+                          Replace(e.files.at("FRACORTAS"), "A002 A001 Entrenar", "A001      Entrenar");
+                          Replace(e.files.at("FRACORTAS"), "A001 A002 Trabajar", "A001      Trabajar");
+                      },
+                      "ACTIVIDA:2: sector A002 is in no short statement of FRACORTAS: it never scores"},
+        BrokenEdition{"a profession naming a short statement past the file",
+                      [](Edition& e) { Replace(e.files.at("PROFESIO"), "  2  3\r\n", "  2  9\r\n"); },
+                      "PROFESIO:2: short statement 9 is not in FRACORTAS"},
+        BrokenEdition{"a profession without a short statement",
+                      [](Edition& e) { Replace(e.files.at("PROFESIO"), "  1   \r\n", "      \r\n"); },
+                      "PROFESIO:1: profession without a first short statement"},
+        BrokenEdition{"a profession whose first statement points to other sectors",
+                      [](Edition& e) {
+                          Replace(e.files.at("FRACORTAS"), "A002 A001 Entrenar", "A002      Entrenar");
+                          Replace(e.files.at("PROFESIO"), "  1   \r\n", "  2   \r\n");
+                      },
+                      "PROFESIO:1: its first short statement 2 shares no activity sector with it"},
+        BrokenEdition{"a short statement no profession names",
+                      [](Edition& e) { e.files.at("FRACORTAS") += "A001      Programar videojuegos\r\n"; },
+                      "FRACORTAS:4: short statement 4 is named by no profession of PROFESIO: never offered"},
+        BrokenEdition{"a short statement only professions of sectors no long statement asks for name",
+                      [](Edition& e) {
+                          std::string& longStatements = e.files.at("FRALARGAS");
+                          longStatements.erase(longStatements.find("\r\n") + 2);
+                          Replace(e.files.at("PROFESIO"), "A002 A001", "A002     ");
+                      },
+                      "FRACORTAS:2: short statement 2 is offered by no long statement"},
+        BrokenEdition{"a long statement that offers nothing",
+                      [](Edition& e) { Replace(e.files.at("PROFESIO"), "A002 A001", "A001     "); },
+                      "FRALARGAS:2: long statement 2 offers no short statement"},
+        BrokenEdition{"three long statements offering more than four pages hold",
+                      [](Edition& e) { SetDisjointQuestionnaire(e, {15, 15, 15}); },
+                      "FRALARGAS: choosing long statements 1, 2 and 3 offers 45 short statements; the four pages "
+                      "of the second part hold 44"},
+        BrokenEdition{"one long statement offering more than four pages hold",
+                      [](Edition& e) {
+                          SetDisjointQuestionnaire(e, {15, 15, 15});
+                          Replace(e.files.at("FRALARGAS"), "A001", "A001 A002 A003");
+                      },
+                      "FRALARGAS: choosing long statement 1 offers 45 short statements"}));
 
 } // namespace
 } // namespace senvara::edition

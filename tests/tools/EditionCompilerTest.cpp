@@ -11,6 +11,7 @@
 #include "core/data/BinaryReaders.h"
 #include "core/data/Catalogue.h"
 #include "core/data/Loading.h"
+#include "core/data/ProfessionsLoading.h"
 #include "core/data/TextReaders.h"
 #include "core/data/UiTexts.h"
 #include "core/text/Text.h"
@@ -165,6 +166,45 @@ TEST(EditionCompiler, WritesWindows1252WithCrLf)
     EXPECT_EQ(compiled.edition.files.at("datgrados").size(), 16800u);
 }
 
+TEST(EditionCompiler, WritesTheProfessionsQuestionnaireInTheScreensColumns)
+{
+    auto sources = SmallSources();
+    std::string& longStatements = sources.at("cuestionarios/fralargas.tsv");
+    longStatements.replace(0, 4, "A001 A002");
+    const Compiled compiled = Compile(sources);
+    ASSERT_TRUE(compiled.problems.empty()) << Describe(compiled.problems);
+    const auto& files = compiled.edition.files;
+    EXPECT_EQ(files.at("FRACORTAS"), "A001      Programar aplicaciones\r\n"
+                                     "A002 A001 Entrenar a deportistas\r\n"
+                                     "A001 A002 Trabajar en el mar\r\n");
+    const std::string firstLong = files.at("FRALARGAS").substr(0, files.at("FRALARGAS").find("\r\n"));
+    EXPECT_EQ(firstLong.size(), 124u) << "the text padded to 115, then two of the four code columns";
+    EXPECT_EQ(firstLong.substr(115), "A001 A002");
+
+    MemoryFiles shipped;
+    for (const auto& [name, bytes] : files) {
+        shipped.set(name, bytes);
+    }
+    auto owned = std::make_unique<ProfessionsTables>();
+    ProfessionsTables& t = *owned;
+    ASSERT_TRUE(ReadShortPhrases(shipped, "FRACORTAS", t).ok());
+    ASSERT_TRUE(ReadLongPhrases(shipped, "FRALARGAS", t).ok());
+    ASSERT_TRUE(ReadProfessionPhrases(shipped, "profesio", t).ok()) << "the screen names the file in lower case";
+    EXPECT_EQ(t.ShortPhraseCount, 3);
+    EXPECT_EQ(t.ShortPhraseCodes[2][1].view(), "A001");
+    EXPECT_EQ(t.ShortPhraseCodes[1][1].view(), "    ") << "no code B";
+    EXPECT_EQ(TrimRight(t.ShortPhrases[3].view()), "Trabajar en el mar");
+    EXPECT_EQ(t.LongPhraseCount, 2);
+    EXPECT_EQ(TrimRight(t.LongPhrases[1].view()), "Me gustar\xED"
+                                                  "a trabajar con ordenadores.");
+    EXPECT_EQ(t.LongPhraseCodes[1][1].view(), "A002");
+    EXPECT_EQ(t.LongPhraseCodes[1][2].view(), "    ");
+    EXPECT_EQ(t.LongPhraseCodes[2][0].view(), "A002");
+    EXPECT_EQ(t.ProfessionPhrases[1], (std::array<int, 2>{1, 0})) << "- for no second statement";
+    EXPECT_EQ(t.ProfessionPhrases[2], (std::array<int, 2>{2, 3})) << "statements named by their exact text";
+    EXPECT_EQ(t.ProfessionPhrases[3], (std::array<int, 2>{3, 0}));
+}
+
 TEST(EditionCompiler, ACompiledEditionPassesTheCheck)
 {
     const Compiled compiled = Compile(SmallSources());
@@ -279,7 +319,36 @@ INSTANTIATE_TEST_SUITE_P(
                      "; Universitat de Girona\n",
                      "universidades-grados.tsv:1: unknown university \"Universitat de Girona\""},
         BrokenSource{"two blank description lines", "otros.txt", "text: Cuatro", "text:\ntext: Cuatro",
-                     "otros.txt:5: two blank lines in a row end a description"}));
+                     "otros.txt:5: two blank lines in a row end a description"},
+        BrokenSource{"a short statement of an unknown sector", "cuestionarios/fracortas.tsv", "A002\tA001\tEntrenar",
+                     "A009\tA001\tEntrenar", "cuestionarios/fracortas.tsv:3: unknown activity sector \"A009\""},
+        BrokenSource{"a short statement wider than its 60 columns", "cuestionarios/fracortas.tsv",
+                     "\tProgramar aplicaciones", "\tProgramar aplicaciones de escritorio, para móviles y para la web",
+                     "cuestionarios/fracortas.tsv:2: short statement has 64 characters, at most 60 fit"},
+        BrokenSource{"a short statement twice", "cuestionarios/fracortas.tsv", "Trabajar en el mar",
+                     "Programar aplicaciones",
+                     "cuestionarios/fracortas.tsv:4: short statement \"Programar aplicaciones\" appears twice"},
+        BrokenSource{"a long statement wider than its 115 columns", "cuestionarios/fralargas.tsv", "con ordenadores.",
+                     "con ordenadores: programar aplicaciones, montar y cuidar redes, diseñar páginas web o crear "
+                     "videojuegos para consolas.",
+                     "cuestionarios/fralargas.tsv:1: long statement has 139 characters, at most 115 fit"},
+        BrokenSource{"a long statement of five sectors", "cuestionarios/fralargas.tsv", "A002\t",
+                     "A002 A001 A002 A001 A002\t",
+                     "cuestionarios/fralargas.tsv:2: a long statement has 1 to 4 activity sectors"},
+        BrokenSource{"a long statement of an unknown sector", "cuestionarios/fralargas.tsv", "A002\t", "A002 A030\t",
+                     "cuestionarios/fralargas.tsv:2: unknown activity sector \"A030\""},
+        BrokenSource{"a profession line without its statements", "profesiones.tsv", "\tProgramar aplicaciones\t-\n",
+                     "\n",
+                     "profesiones.tsv:1: expected sector1<TAB>sector2<TAB>name<TAB>short statement 1<TAB>short "
+                     "statement 2"},
+        BrokenSource{"a profession naming a statement that does not exist", "profesiones.tsv",
+                     "Programar aplicaciones\t-", "Programar apps\t-",
+                     "profesiones.tsv:1: unknown short statement \"Programar apps\""},
+        BrokenSource{"a profession without a first statement", "profesiones.tsv", "Marinero/a\tTrabajar en el mar",
+                     "Marinero/a\t-", "profesiones.tsv:3: the profession needs a first short statement"},
+        BrokenSource{"a profession naming one statement twice", "profesiones.tsv", "\tTrabajar en el mar\t-",
+                     "\tTrabajar en el mar\tTrabajar en el mar",
+                     "profesiones.tsv:3: names the same short statement twice"}));
 
 // The small edition with the guidance sources: line files, groups, texts.
 std::map<std::string, std::string> GuidanceSources()

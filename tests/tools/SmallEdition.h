@@ -9,7 +9,8 @@ namespace senvara::edition {
 
 // A small but complete set of edition sources, by file name: two plain Grado
 // Medio families in the sixth group and one "other" family, two Grado Superior
-// families, two degrees, two other studies.
+// families, two degrees, two other studies, a professions questionnaire of
+// two long and three short statements.
 std::map<std::string, std::string> SmallSources();
 
 // The problems, one "file:line: message" per line.

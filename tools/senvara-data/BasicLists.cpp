@@ -168,8 +168,9 @@ void compileProfessions(CompileModel& model, Edition& edition, Problems& problem
     ShippedText out;
     for (const SourceLine& line : file->content()) {
         const auto fields = SplitTabs(line.text);
-        if (fields.size() != 3) {
-            problems.add(file->name, line.number, "expected sector1<TAB>sector2<TAB>name");
+        if (fields.size() != 5) {
+            problems.add(file->name, line.number,
+                         "expected sector1<TAB>sector2<TAB>name<TAB>short statement 1<TAB>short statement 2");
             continue;
         }
         std::string codes[2];
@@ -188,8 +189,16 @@ void compileProfessions(CompileModel& model, Edition& edition, Problems& problem
         if (!model.professionByName.emplace(fields[2], out.lineCount() + 1).second) {
             problems.add(file->name, line.number, "profession \"" + fields[2] + "\" appears twice");
         }
-        // Columns 51-56 keep room for the two short-statement numbers.
-        out.add(PadRight(codes[0], 4) + " " + PadRight(codes[1], 4) + " " + PadRight(name.value_or(""), 40));
+        // Columns 51-56, the two short statements' numbers, are written by
+        // the questionnaire step once it has read the statements.
+        ProfessionSource profession;
+        profession.line = line.number;
+        profession.prefix = PadRight(codes[0], 4) + " " + PadRight(codes[1], 4) + " " + PadRight(name.value_or(""), 40);
+        for (std::size_t k = 0; k < 2; ++k) {
+            profession.statements[k] = fields[3 + k] == "-" ? std::string() : fields[3 + k];
+        }
+        out.add(profession.prefix);
+        model.professions.push_back(std::move(profession));
     }
     if (out.lineCount() > 250) {
         problems.add(file->name, 0, "at most 250 professions");

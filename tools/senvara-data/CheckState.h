@@ -41,6 +41,7 @@ inline constexpr TextFileRule kTextFiles[] = {
     {"INFORMA", 60, true},   {"FPS", 50, true},        {"CUESTION", 50, true},   {"CUESGM", 75, true},
     {"FP2", 60, true},       {"asignagm", 60, true},   {"fpip", 60, true},       {"IPmodulos", 60, true},
     {"certifica", 60, true}, {"certificaH", 90, true}, {"materiasp", 70, true},  {"PROFESIO", 56, true},
+    {"FRACORTAS", 70, true}, {"FRALARGAS", 134, true},
 };
 
 inline constexpr const char* kBinaryFiles[] = {"datluggs", "datluggm", "datlugip", "datgrados", "datFPS",
@@ -105,6 +106,7 @@ public:
         checkCentres();
         checkMarks();
         checkGuidance();
+        checkProfessionsQuestionnaire();
         if (m_options.summary) {
             summarise();
         }
@@ -164,6 +166,7 @@ private:
     void checkEsoInformation(const GuidanceTables& g);
     void checkInterfaceTexts();
     void checkResources();
+    void checkProfessionsQuestionnaire();
     // The community of each (centre list, key), from "COMUNIDA" and the map codes.
     std::map<std::pair<int, char>, int> communityOfKey() const;
     void checkGroupCodes(const std::string& file, const TextList& lines, std::size_t codeLength,

@@ -8,6 +8,7 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     model.sourceRoot = sourceRoot;
     Edition edition;
     CompileBasicLists(model, edition, problems);
+    CompileProfessionsQuestionnaire(model, edition, problems);
     CompileFpCatalogues(model, edition, problems);
     CompileFamilies(model, edition, problems);
     CompileDegrees(model, edition, problems);

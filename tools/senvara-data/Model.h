@@ -32,6 +32,14 @@ struct FpLine {
     int line = 0;     // source line
 };
 
+// A profession as compiled: its line of "PROFESIO" without the statement
+// numbers, and the short statements its source names (UTF-8, empty = none).
+struct ProfessionSource {
+    int line = 0;       // source line
+    std::string prefix; // columns 1-50: codes and name
+    std::array<std::string, 2> statements;
+};
+
 struct PlaceSource {
     int number = 0;   // 1..64
     std::string code; // the map code: centre list and key
@@ -60,6 +68,7 @@ struct CompileModel {
 
     std::map<std::string, int> activityByCode;
     std::map<std::string, int> professionByName;
+    std::vector<ProfessionSource> professions; // in "PROFESIO" order
     std::map<std::string, int> subjectByName;
     std::map<std::string, int> degreeGroupByName;
     std::map<std::string, int> requirementByText;
@@ -92,6 +101,7 @@ struct CompileModel {
 // not exist yet), adds its shipped files to the edition and reports problems
 // with file and line.
 void CompileBasicLists(CompileModel& model, Edition& edition, Problems& problems);
+void CompileProfessionsQuestionnaire(CompileModel& model, Edition& edition, Problems& problems);
 void CompileFpCatalogues(CompileModel& model, Edition& edition, Problems& problems);
 void CompileFamilies(CompileModel& model, Edition& edition, Problems& problems);
 void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems);

@@ -12,16 +12,8 @@ namespace {
 
 using testing::CrLf;
 
-std::string TwoDigits(int n)
-{
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string Padded(std::string text, std::size_t width)
-{
-    text.resize(width, ' ');
-    return text;
-}
+using testing::Padded;
+using testing::TwoDigits;
 
 // Line n of the keyed part of "comarcas": a code, the district number (given
 // in reverse order so that the key, not the line, places the entry) and a

@@ -19,16 +19,8 @@ using testing::IntBytes;
 using testing::NumberedLines;
 using testing::TempFolder;
 
-std::string TwoDigits(int n)
-{
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string Padded(std::string text, std::size_t width)
-{
-    text.resize(width, ' ');
-    return text;
-}
+using testing::Padded;
+using testing::TwoDigits;
 
 // A centre line: key in column 1, name in 2-44, area code in 45, telephone 46-54.
 std::string CentreLine(char key, std::string_view name, char areaCode, std::string_view phone = "900000000")

@@ -22,16 +22,8 @@ using testing::CrLf;
 using testing::IntBytes;
 using testing::NumberedLines;
 
-std::string TwoDigits(int n)
-{
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string Padded(std::string text, std::size_t width)
-{
-    text.resize(width, ' ');
-    return text;
-}
+using testing::Padded;
+using testing::TwoDigits;
 
 std::string Zeros(std::size_t integers)
 {

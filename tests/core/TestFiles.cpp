@@ -81,4 +81,15 @@ std::string IntBytes(const std::vector<std::int32_t>& values)
     return out;
 }
 
+std::string TwoDigits(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string Padded(std::string text, std::size_t width)
+{
+    text.resize(width, ' ');
+    return text;
+}
+
 } // namespace senvara::testing

@@ -39,4 +39,10 @@ std::string NumberedLines(int n, std::string_view prefix = "L");
 // Little-endian bytes of 32-bit integers.
 std::string IntBytes(const std::vector<std::int32_t>& values);
 
+// A number of one or two digits as two ("07"), as fixed columns hold codes.
+std::string TwoDigits(int n);
+
+// The text cut or filled with blanks to a width.
+std::string Padded(std::string text, std::size_t width);
+
 } // namespace senvara::testing

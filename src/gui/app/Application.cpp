@@ -25,10 +25,12 @@
 #include "gui/common/BubbleHint.h"
 #include "gui/common/ConfirmDialog.h"
 #include "gui/common/Pictures.h"
+#include "gui/common/Printer.h"
 #include "gui/common/QtText.h"
 #include "gui/common/Sound.h"
 #include "gui/common/StarMap.h"
 #include "gui/menu/MainMenu.h"
+#include "gui/vocational/FpGmScreen.h"
 
 namespace senvara {
 
@@ -77,7 +79,8 @@ constexpr auto kNotAvailable = "Esta sección todavía no está disponible en es
 Application::Application(QApplication& qt, CommandLine commandLine, QDir programFolder, InstallSettings settings)
     : m_qt(qt), m_commandLine(std::move(commandLine)), m_folder(std::move(programFolder)),
       m_catalogue(std::make_unique<Catalogue>()), m_tables(MakeStartupTables()),
-      m_pictures(std::make_unique<Pictures>(m_folder)), m_window(std::make_unique<MainWindow>())
+      m_pictures(std::make_unique<Pictures>(m_folder)), m_printer(std::make_unique<Printer>(m_folder)),
+      m_window(std::make_unique<MainWindow>())
 {
     ApplySettings(settings, m_commandLine.positional, m_session);
     m_navigator = std::make_unique<Navigator>(m_session, m_window->stack());
@@ -181,6 +184,12 @@ void Application::create(ScreenId id)
     case ScreenId::ConfirmDialog:
         m_confirm = new ConfirmDialog(*m_catalogue, m_session, m_window.get());
         return;
+    case ScreenId::FpGm: {
+        auto* screen = new FpGmScreen(*m_catalogue, m_tables->fpGm, m_session, *m_pictures, m_printer.get());
+        screen->leave = [this] { m_navigator->leave(ScreenId::FpGm); };
+        m_navigator->add(id, screen);
+        return;
+    }
     case ScreenId::StarMap:
         m_starMap = new StarMap(*m_catalogue, m_pictures->bitmap("mapa"));
         m_starMap->setParent(m_window.get(), m_starMap->windowFlags());

@@ -22,6 +22,7 @@ class MainMenu;
 class MainWindow;
 class Navigator;
 class Pictures;
+class Printer;
 class PictureList;
 class Sound;
 class Splash;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<StartupTables> m_tables;
     std::unique_ptr<Pictures> m_pictures;
+    std::unique_ptr<Printer> m_printer;
     std::unique_ptr<PictureList> m_characterFrames;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Navigator> m_navigator;

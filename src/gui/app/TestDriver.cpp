@@ -287,6 +287,8 @@ int TestDriver::run(const QString& line)
         if (command == "click") {
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
         } else {
+            // A real double click: a click, then the second press that makes it double.
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
             QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, point);
         }
         return settle;

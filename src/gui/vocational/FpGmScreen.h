@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/vocational/CentreFinder.h"
+#include "core/vocational/FpGmLists.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace senvara {
+
+struct Catalogue;
+struct FpGmTables;
+struct Session;
+class Blink;
+class MapView;
+class PictureList;
+class Pictures;
+class Printer;
+
+// The FP Grado Medio section (TForm3): by title — groups, families, titles, a
+// title's requirements, job posts and modules and the map with a star on
+// every community that teaches it, then the centres of a community — or by
+// place — a community, a place or district or zone, a locality and the
+// titles each centre teaches. Lists come from core; this screen shows them.
+class FpGmScreen : public QWidget {
+    Q_OBJECT
+public:
+    FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Session& session, const Pictures& pictures,
+               Printer* printer, QWidget* parent = nullptr);
+    ~FpGmScreen() override;
+
+    // Leaves the section (botSalir): the caller shows where it returns.
+    std::function<void()> leave;
+
+    // What the screen does each time it is shown: the start page, with the
+    // helicopter bringing the three buttons when AnimatedEntrance is set.
+    void enter();
+
+    // Tests and the test driver tick the timers directly.
+    void tickHelicopter();
+    void tickStars();
+    [[nodiscard]] CentreFinder& finder() { return *m_finder; }
+    [[nodiscard]] FpGmBrowser& browser() { return *m_browser; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void byTitle();
+    void byPlace();
+    void showBrowseList();
+    void clickPreFam(int row);
+    void showTitles();
+    void showExplanation();
+    void openTitle(int title);
+    void showDetail(TitleDetail detail);
+    void back();
+    void goOut();
+    void print();
+    void printTitleSheet(const std::optional<std::vector<int>>& communities);
+    void refreshFinder();
+    void showTooltip(const std::optional<MapTooltip>& tip, MapView* map, int x, int y);
+    void fillGrid();
+    void fillText(const std::vector<std::string>& lines, bool fixedPitch);
+    void hideAllBrowse();
+    void setStartButtons(bool visible);
+    QPushButton* button(const char* name, int line, const QRect& geometry);
+    QListWidget* list(const char* name, const QRect& geometry, int rowHeight = 0);
+    [[nodiscard]] QString text(int line) const;
+
+    const Catalogue& m_catalogue;
+    const FpGmTables& m_tables;
+    Session& m_session;
+    Printer* m_printer;
+    std::unique_ptr<FpGmBrowser> m_browser;
+    std::unique_ptr<CentreFinder> m_finder;
+    std::unique_ptr<PictureList> m_icons;
+    bool m_titleOpen = false;
+
+    QLabel* m_heading = nullptr;
+    QLabel* m_heli = nullptr;
+    QPushButton* m_botTit2 = nullptr;
+    QPushButton* m_botLug2 = nullptr;
+    QPushButton* m_botSalir = nullptr;
+    QLabel* m_panelSelTit = nullptr;
+    QLabel* m_panelCarSel = nullptr;
+    QListWidget* m_listPreFam = nullptr;
+    QListWidget* m_listTitFP = nullptr;
+    QListWidget* m_listFPExpli = nullptr;
+    QLabel* m_labelTitulo = nullptr;
+    QLabel* m_labelTitulo2 = nullptr;
+    QListWidget* m_listSelFP = nullptr;
+    QPushButton* m_botRequisitos = nullptr;
+    QPushButton* m_botPuesto = nullptr;
+    QPushButton* m_botAsig = nullptr;
+    QPushButton* m_botImprimir = nullptr;
+    QPushButton* m_botRetroceder = nullptr;
+    QPushButton* m_botTelefono = nullptr;
+    MapView* m_mapa = nullptr;
+    MapView* m_mapac = nullptr;
+    MapView* m_mapam = nullptr;
+    QLabel* m_panelMapa = nullptr;
+    QTableWidget* m_reja = nullptr;
+    QListWidget* m_listSelLugFP = nullptr;
+    QListWidget* m_listBarcelona = nullptr;
+    QPushButton* m_botCerrar = nullptr;
+    QWidget* m_panelImp = nullptr;
+    QListWidget* m_listImp = nullptr;
+    Blink* m_blink = nullptr;
+
+    QTimer m_heliTimer;
+    QTimer m_starTimer;
+    int m_heliStep = 0;
+    int m_heliButton = 1;
+    int m_heliRow = 0;
+};
+
+} // namespace senvara

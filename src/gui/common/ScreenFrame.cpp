@@ -81,4 +81,13 @@ QLabel* ScreenFrame::AddSideBorder(QWidget* screen, const QString& name, const Q
     return border;
 }
 
+void SetBackgroundColour(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
 } // namespace senvara

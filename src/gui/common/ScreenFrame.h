@@ -8,6 +8,7 @@
 #include "core/data/Catalogue.h"
 #include "gui/common/Pictures.h"
 
+class QColor;
 class QLabel;
 class QPainter;
 class QWidget;
@@ -27,6 +28,9 @@ void TileImage(QLabel* target, const QPixmap& tile);
 // Vertical gradient over the rectangle, one colour per row (GradientRows).
 void FillGradient(QPainter& painter, const QRect& area, Rgb top, Rgb bottom);
 QPixmap GradientPixmap(QSize size, Rgb top = GradientTopColour, Rgb bottom = GradientBottomColour);
+
+// Gives a list, grid or panel its colour (the shared list, panel and print colours).
+void SetBackgroundColour(QWidget* widget, const QColor& colour);
 
 // The frame that every section screen shares: the gradient background, the
 // top border TilArr and the tiled side borders TilIzq and TilDer. Install it

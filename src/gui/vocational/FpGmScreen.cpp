@@ -1,12 +1,10 @@
 #include "gui/vocational/FpGmScreen.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include "core/app/Session.h"
 #include "core/data/Catalogue.h"
@@ -20,46 +18,20 @@
 #include "gui/common/Printer.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
-#include "gui/vocational/MapView.h"
+#include "gui/vocational/MapFinder.h"
 
 namespace senvara {
 
 namespace {
 
-constexpr double kMapScale = 1.5;
-constexpr int kMapLeft = 530;
-constexpr int kMapTop = 150;
 const QColor kListColour(241, 217, 192);
-const QColor kGridColour(192, 220, 206);
-
-void setBackground(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QColor starColour(FinderStars::Fill fill)
-{
-    switch (fill) {
-    case FinderStars::Fill::Yellow:
-        return Qt::yellow;
-    case FinderStars::Fill::Navy:
-        return QColor(0, 0, 128);
-    default:
-        return QColor(128, 0, 0);
-    }
-}
 
 } // namespace
 
 FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Session& session, const Pictures& pictures,
                        Printer* printer, QWidget* parent)
     : QWidget(parent), m_catalogue(catalogue), m_tables(tables), m_session(session), m_printer(printer),
-      m_browser(std::make_unique<FpGmBrowser>(catalogue, tables)),
-      m_finder(std::make_unique<CentreFinder>(catalogue, FpGmFinderConfig(catalogue)))
+      m_browser(std::make_unique<FpGmBrowser>(catalogue, tables))
 {
     setObjectName("TForm3");
     setWindowTitle(text(338) + "  " + ToQStringTrimmed(m_session.CentreName));
@@ -171,148 +143,28 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
     m_botPuesto = button("BotPuesto", 191, QRect(210, 590, 140, 34));
     m_botAsig = button("botAsig", 30, QRect(360, 590, 140, 34));
     m_botImprimir = button("BotImprimir", 36, QRect(60, 640, 140, 34));
-    m_botTelefono = button("BotTelefono", 31, QRect(210, 640, 140, 34));
     m_botRetroceder = button("BotRetrocederFP", 82, QRect(360, 640, 140, 34));
     connect(m_botRequisitos, &QPushButton::clicked, this, [this] { showDetail(TitleDetail::Requirements); });
     connect(m_botPuesto, &QPushButton::clicked, this, [this] { showDetail(TitleDetail::JobPosts); });
     connect(m_botAsig, &QPushButton::clicked, this, [this] { showDetail(TitleDetail::Modules); });
     connect(m_botImprimir, &QPushButton::clicked, this, &FpGmScreen::print);
-    connect(m_botTelefono, &QPushButton::clicked, this, [this] {
-        m_finder->toggleTelephones();
-        refreshFinder();
-    });
     connect(m_botRetroceder, &QPushButton::clicked, this, &FpGmScreen::back);
 
     m_blink = new Blink(m_session, m_panelCarSel, this);
 
     // The finder: maps, places, the centre grid.
-    const QPixmap mapa = pictures.bitmap("mapa");
-    m_mapa = new MapView("mapa", mapa, kMapScale, this);
-    m_mapa->move(kMapLeft, kMapTop);
-    m_mapac = new MapView("mapac", pictures.bitmap("mapac"), kMapScale, this);
-    m_mapac->move(kMapLeft, kMapTop);
-    m_mapam = new MapView("mapam", pictures.bitmap("mapam"), kMapScale, this);
-    m_mapam->move(kMapLeft, kMapTop);
-    for (MapView* map : {m_mapa, m_mapac, m_mapam}) {
-        map->hide();
-    }
-    m_panelMapa = new QLabel(this);
-    m_panelMapa->setObjectName("PanelMapa");
-    m_panelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        QFont f("Arial", 9);
-        f.setBold(true);
-        m_panelMapa->setFont(f);
-        setBackground(m_panelMapa, Qt::yellow);
-        m_panelMapa->setIndent(4);
-        m_panelMapa->hide();
-    }
-    connect(m_mapa, &MapView::hovered, this,
-            [this](int x, int y) { showTooltip(m_finder->hoverCommunityMap(x, y), m_mapa, x, y); });
-    connect(m_mapac, &MapView::hovered, this,
-            [this](int x, int y) { showTooltip(m_finder->hoverDistrictMap(x, y), m_mapac, x, y); });
-    connect(m_mapam, &MapView::hovered, this,
-            [this](int x, int y) { showTooltip(m_finder->hoverZoneMap(x, y), m_mapam, x, y); });
-    connect(m_mapa, &MapView::clicked, this, [this](int, int) {
-        m_panelMapa->hide();
-        m_finder->clickCommunityMap();
-        refreshFinder();
-    });
-    connect(m_mapac, &MapView::clicked, this, [this](int, int) {
-        m_panelMapa->hide();
-        m_finder->clickDistrictMap();
-        refreshFinder();
-    });
-    connect(m_mapam, &MapView::clicked, this, [this](int, int) {
-        m_panelMapa->hide();
-        m_finder->clickZoneMap();
-        refreshFinder();
-    });
-    m_starTimer.setObjectName("TimerEstrellas");
-    m_starTimer.setInterval(200);
-    connect(&m_starTimer, &QTimer::timeout, this, &FpGmScreen::tickStars);
-
-    m_reja = new QTableWidget(this);
-    m_reja->setObjectName("reja");
-    m_reja->setGeometry(60, 146, 440, 430);
-    m_reja->setColumnCount(2);
-    m_reja->horizontalHeader()->hide();
-    m_reja->verticalHeader()->hide();
-    m_reja->setColumnWidth(0, 345);
-    m_reja->horizontalHeader()->setStretchLastSection(true);
-    m_reja->verticalHeader()->setDefaultSectionSize(20);
-    m_reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_reja->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_reja->setShowGrid(false);
-    m_reja->setFont(QFont("Arial", 9));
-    m_reja->setWordWrap(false);
-    setBackground(m_reja, kGridColour);
-    m_reja->hide();
-    connect(m_reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (m_finder->mode() != FinderMode::ByPlace) {
-            return;
-        }
-        const int title = m_finder->doubleClickGrid(row);
-        if (title > 0) {
-            m_browser->openTitleFromGrid(title);
-            m_session.ShowTitleHint = true;
-            openTitle(title);
-        }
-    });
-
-    m_listSelLugFP = list("ListSelLugFP", QRect(kMapLeft, 490, 421, 140));
-    connect(m_listSelLugFP, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        m_finder->clickPlaceList(m_listSelLugFP->row(item));
-        refreshFinder();
-    });
-    m_listBarcelona = list("listBarcelona", QRect(kMapLeft, 490, 421, 110));
-    connect(m_listBarcelona, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        m_finder->clickBarcelona(m_listBarcelona->row(item));
-        refreshFinder();
-    });
-    m_botCerrar = button("BotCerrar", 13, QRect(kMapLeft, 606, 120, 28));
-    connect(m_botCerrar, &QPushButton::clicked, this, [this] {
-        m_finder->closeBarcelona();
-        refreshFinder();
-    });
-
-    // Choosing the communities of a long title sheet.
-    m_panelImp = new QWidget(this);
-    m_panelImp->setObjectName("PanelImp");
-    m_panelImp->setGeometry(60, 146, 440, 430);
-    setBackground(m_panelImp, kGridColour);
-    auto* selCom1 = new QLabel(text(558) + " " + text(559), m_panelImp);
-    selCom1->setObjectName("LabelSelCom1");
-    selCom1->setGeometry(10, 8, 420, 44);
-    selCom1->setWordWrap(true);
-    auto* selCom2 = new QLabel(text(560) + " " + text(561), m_panelImp);
-    selCom2->setObjectName("LabelSelCom2");
-    selCom2->setGeometry(10, 52, 420, 44);
-    selCom2->setWordWrap(true);
-    m_listImp = new QListWidget(m_panelImp);
-    m_listImp->setObjectName("ListImp");
-    m_listImp->setGeometry(10, 100, 420, 270);
-    setBackground(m_listImp, kGridColour);
-    connect(m_listImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        m_finder->removeChosenCommunity(m_listImp->row(item));
-        refreshFinder();
-    });
-    auto* accept = new QPushButton(text(19), m_panelImp);
-    accept->setObjectName("BotAceptar");
-    accept->setGeometry(10, 380, 140, 34);
-    accept->setCursor(Qt::PointingHandCursor);
-    connect(accept, &QPushButton::clicked, this, [this] {
-        const std::vector<int> chosen = m_finder->acceptPrintSelection();
-        m_panelImp->hide();
-        refreshFinder();
-        if (!chosen.empty()) {
-            printTitleSheet(chosen);
-        }
-    });
-    m_panelImp->hide();
+    m_finder = new MapFinder(this, catalogue, FpGmFinderConfig(catalogue), pictures, MapFinder::Layout{}, m_panelSelTit,
+                             m_panelCarSel);
+    m_finder->titleChosen = [this](int title) {
+        m_browser->openTitleFromGrid(title);
+        m_session.ShowTitleHint = true;
+        openTitle(title);
+    };
+    m_finder->printCommunities = [this](const std::vector<int>& chosen) { printTitleSheet(chosen); };
+    m_finder->gridShownChanged = [this] { m_listSelFP->hide(); };
+    m_finder->printButtonShown = [this](bool shown) { m_botImprimir->setVisible(shown); };
 
     hideAllBrowse();
-    m_panelMapa->raise();
 }
 
 FpGmScreen::~FpGmScreen() = default;
@@ -337,7 +189,7 @@ QListWidget* FpGmScreen::list(const char* name, const QRect& geometry, int rowHe
     auto* l = new QListWidget(this);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    setBackground(l, kListColour);
+    SetBackgroundColour(l, kListColour);
     if (rowHeight > 0) {
         l->setUniformItemSizes(true);
         l->setProperty("rowHeight", rowHeight);
@@ -356,14 +208,13 @@ void FpGmScreen::setStartButtons(bool visible)
 void FpGmScreen::hideAllBrowse()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_panelSelTit,  m_panelCarSel,   m_listPreFam,    m_listTitFP, m_listFPExpli, m_labelTitulo,
-             m_labelTitulo2, m_listSelFP,     m_botRequisitos, m_botPuesto, m_botAsig,     m_botImprimir,
-             m_botTelefono,  m_botRetroceder, m_mapa,          m_mapac,     m_mapam,       m_panelMapa,
-             m_reja,         m_listSelLugFP,  m_listBarcelona, m_botCerrar, m_panelImp}) {
+             m_panelSelTit, m_panelCarSel, m_listPreFam, m_listTitFP, m_listFPExpli, m_labelTitulo, m_labelTitulo2,
+             m_listSelFP, m_botRequisitos, m_botPuesto, m_botAsig, m_botImprimir, m_botRetroceder}) {
         w->hide();
     }
-    m_starTimer.stop();
-    m_mapa->setStars({});
+    if (m_finder != nullptr) {
+        m_finder->hideAll();
+    }
 }
 
 void FpGmScreen::showEvent(QShowEvent* event)
@@ -376,7 +227,7 @@ void FpGmScreen::showEvent(QShowEvent* event)
 
 void FpGmScreen::enter()
 {
-    if (m_finder->mode() != FinderMode::None || m_titleOpen || m_listPreFam->isVisible()) {
+    if (m_finder->core().mode() != FinderMode::None || m_titleOpen || m_listPreFam->isVisible()) {
         return; // coming back to a screen in use: it stays as it was
     }
     hideAllBrowse();
@@ -529,19 +380,14 @@ void FpGmScreen::openTitle(int title)
         w->show();
     }
     m_listSelFP->clear();
-    m_finder->startByTitle(title);
     m_blink->start(ToQString(GmTitleName(m_catalogue, title)));
-    refreshFinder();
-    m_mapa->show();
-    m_starTimer.start();
-    tickStars();
+    m_finder->startByTitle(title);
 }
 
 void FpGmScreen::showDetail(TitleDetail detail)
 {
     const DetailList details = TitleDetails(m_catalogue, m_browser->selectedTitle(), detail);
     m_panelSelTit->setText(ToQString(details.caption));
-    m_reja->hide();
     fillText(details.lines, false);
 }
 
@@ -557,107 +403,12 @@ void FpGmScreen::fillText(const std::vector<std::string>& lines, bool fixedPitch
 
 void FpGmScreen::tickStars()
 {
-    std::vector<MapView::Star> stars;
-    for (const auto& star : m_finder->stars().tick(m_finder->communityHasTitle())) {
-        stars.push_back({star.ellipse, starColour(star.fill)});
-    }
-    m_mapa->setStars(std::move(stars));
+    m_finder->tickStars();
 }
 
-void FpGmScreen::showTooltip(const std::optional<MapTooltip>& tip, MapView* map, int x, int y)
+CentreFinder& FpGmScreen::finder()
 {
-    if (!tip) {
-        return;
-    }
-    if (tip->caption.empty()) {
-        m_panelMapa->hide();
-        map->setCursor(Qt::ArrowCursor);
-        return;
-    }
-    map->setCursor(Qt::PointingHandCursor);
-    m_panelMapa->setText(ToQString(tip->caption));
-    const int width = std::max(tip->width, m_panelMapa->sizeHint().width() + 8);
-    // The panel follows the pointer, just below and to its right, inside the screen.
-    const QPoint pointer = map->pos() + map->toWidget(x, y);
-    m_panelMapa->setGeometry(std::min(pointer.x() + 12, 1024 - 44 - width), std::min(pointer.y() + 18, 768 - 30), width,
-                             20);
-    m_panelMapa->show();
-    m_panelMapa->raise();
-}
-
-void FpGmScreen::refreshFinder()
-{
-    const FinderView view = m_finder->view();
-    const bool byPlace = m_finder->mode() == FinderMode::ByPlace;
-    m_mapa->setVisible(view == FinderView::TitleMap || view == FinderView::CommunityMap || m_finder->printSelecting());
-    m_mapac->setVisible(view == FinderView::DistrictMap);
-    m_mapam->setVisible(view == FinderView::ZoneMap);
-    m_listBarcelona->setVisible(view == FinderView::DistrictMap && m_finder->barcelonaShown());
-    m_botCerrar->setVisible(m_listBarcelona->isVisible());
-    if (m_listBarcelona->isVisible() && m_listBarcelona->count() == 0) {
-        for (const std::string& row : m_finder->barcelonaRows()) {
-            m_listBarcelona->addItem(ToQStringTrimmed(row));
-        }
-    }
-    m_listSelLugFP->setVisible(m_finder->placeListShown());
-    if (m_listSelLugFP->isVisible()) {
-        m_listSelLugFP->clear();
-        for (const std::string& row : m_finder->placeListRows()) {
-            m_listSelLugFP->addItem(ToQStringTrimmed(row));
-        }
-        if (m_finder->localityStep() && m_finder->chosenLocality() > 0) {
-            m_listSelLugFP->setCurrentRow(m_finder->chosenLocality() - 1);
-        }
-    }
-    if (m_finder->gridShown()) {
-        fillGrid();
-        m_listSelFP->hide();
-    } else {
-        m_reja->hide();
-    }
-    const std::string title = m_finder->titlePanel();
-    if (!title.empty() || byPlace) {
-        m_panelSelTit->setText(ToQString(title));
-        m_panelSelTit->show();
-    }
-    if (byPlace) {
-        m_panelCarSel->setText(ToQString(m_finder->choicePanel()));
-        m_panelCarSel->show();
-        m_botImprimir->setVisible(m_finder->printButtonShown());
-        m_botTelefono->setVisible(m_finder->telephoneButtonShown());
-    }
-    if (m_finder->printSelecting()) {
-        m_listImp->clear();
-        for (const std::string& row : m_finder->printSelectionRows()) {
-            m_listImp->addItem(ToQStringTrimmed(row));
-        }
-        m_panelImp->show();
-        m_panelImp->raise();
-    }
-}
-
-void FpGmScreen::fillGrid()
-{
-    const std::vector<GridRow> rows = m_finder->gridRows();
-    m_reja->clearContents();
-    m_reja->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const GridRow& row = rows[static_cast<std::size_t>(r)];
-        m_reja->setItem(r, 0, new QTableWidgetItem(ToQStringTrimmed(row.text)));
-        m_reja->setItem(r, 1, new QTableWidgetItem(ToQStringTrimmed(row.telephone)));
-        if (!row.text.empty() && row.text[0] == '-') {
-            QFont bold = m_reja->font();
-            bold.setBold(true);
-            m_reja->item(r, 0)->setFont(bold);
-        }
-    }
-    m_reja->setCursor(m_finder->mode() == FinderMode::ByPlace ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    m_reja->show();
-    if (m_finder->gridTopRow() > 0 && m_finder->gridTopRow() < m_reja->rowCount()) {
-        m_reja->scrollToItem(m_reja->item(m_finder->gridTopRow(), 0), QAbstractItemView::PositionAtTop);
-    } else {
-        m_reja->scrollToTop();
-    }
+    return m_finder->core();
 }
 
 void FpGmScreen::byPlace()
@@ -668,24 +419,18 @@ void FpGmScreen::byPlace()
     hideAllBrowse();
     m_finder->startByPlace();
     m_botRetroceder->show();
-    refreshFinder();
 }
 
 void FpGmScreen::back()
 {
-    m_panelMapa->hide();
-    if (m_panelImp->isVisible()) {
-        m_finder->acceptPrintSelection();
-        m_panelImp->hide();
-        refreshFinder();
+    if (m_finder->printPanelShown()) {
+        m_finder->closePrintPanel();
         return;
     }
-    if (m_finder->mode() == FinderMode::ByPlace) {
+    if (m_finder->core().mode() == FinderMode::ByPlace) {
         if (m_finder->back() == FinderBack::Left) {
             hideAllBrowse();
             setStartButtons(true);
-        } else {
-            refreshFinder();
         }
         return;
     }
@@ -728,8 +473,8 @@ void FpGmScreen::print()
     if (m_printer == nullptr) {
         return;
     }
-    if (m_finder->mode() == FinderMode::ByPlace) {
-        const std::optional<Printout> printout = m_finder->placePrintout();
+    if (m_finder->core().mode() == FinderMode::ByPlace) {
+        const std::optional<Printout> printout = m_finder->core().placePrintout();
         if (!printout) {
             return;
         }
@@ -750,14 +495,12 @@ void FpGmScreen::printTitleSheet(const std::optional<std::vector<int>>& communit
     if (title <= 0) {
         return;
     }
-    const TitleSheet sheet = BuildTitleSheet(m_catalogue, m_finder->config(), title, communities);
+    const TitleSheet sheet = BuildTitleSheet(m_catalogue, m_finder->core().config(), title, communities);
     if (sheet.needsCommunityChoice) {
         m_finder->openPrintSelection();
-        refreshFinder();
         return;
     }
     fillText(sheet.printout.lines, true);
-    m_reja->hide();
     ReportContext context;
     context.CentreName = m_session.CentreName;
     context.HeaderLabel = std::string(m_catalogue.Texts.Named(175));

@@ -15,7 +15,6 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
 
 namespace senvara {
 
@@ -23,7 +22,7 @@ struct Catalogue;
 struct FpGmTables;
 struct Session;
 class Blink;
-class MapView;
+class MapFinder;
 class PictureList;
 class Pictures;
 class Printer;
@@ -50,7 +49,7 @@ public:
     // Tests and the test driver tick the timers directly.
     void tickHelicopter();
     void tickStars();
-    [[nodiscard]] CentreFinder& finder() { return *m_finder; }
+    [[nodiscard]] CentreFinder& finder();
     [[nodiscard]] FpGmBrowser& browser() { return *m_browser; }
 
 protected:
@@ -70,9 +69,6 @@ private:
     void goOut();
     void print();
     void printTitleSheet(const std::optional<std::vector<int>>& communities);
-    void refreshFinder();
-    void showTooltip(const std::optional<MapTooltip>& tip, MapView* map, int x, int y);
-    void fillGrid();
     void fillText(const std::vector<std::string>& lines, bool fixedPitch);
     void hideAllBrowse();
     void setStartButtons(bool visible);
@@ -85,7 +81,7 @@ private:
     Session& m_session;
     Printer* m_printer;
     std::unique_ptr<FpGmBrowser> m_browser;
-    std::unique_ptr<CentreFinder> m_finder;
+    MapFinder* m_finder = nullptr;
     std::unique_ptr<PictureList> m_icons;
     bool m_titleOpen = false;
 
@@ -107,21 +103,9 @@ private:
     QPushButton* m_botAsig = nullptr;
     QPushButton* m_botImprimir = nullptr;
     QPushButton* m_botRetroceder = nullptr;
-    QPushButton* m_botTelefono = nullptr;
-    MapView* m_mapa = nullptr;
-    MapView* m_mapac = nullptr;
-    MapView* m_mapam = nullptr;
-    QLabel* m_panelMapa = nullptr;
-    QTableWidget* m_reja = nullptr;
-    QListWidget* m_listSelLugFP = nullptr;
-    QListWidget* m_listBarcelona = nullptr;
-    QPushButton* m_botCerrar = nullptr;
-    QWidget* m_panelImp = nullptr;
-    QListWidget* m_listImp = nullptr;
     Blink* m_blink = nullptr;
 
     QTimer m_heliTimer;
-    QTimer m_starTimer;
     int m_heliStep = 0;
     int m_heliButton = 1;
     int m_heliRow = 0;

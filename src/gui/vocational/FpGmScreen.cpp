@@ -380,7 +380,10 @@ void FpGmScreen::openTitle(int title)
         w->show();
     }
     m_listSelFP->clear();
-    m_blink->start(ToQString(GmTitleName(m_catalogue, title)));
+    // The title's name replaces whatever the panel showed (a place) before it blinks.
+    const QString name = ToQString(GmTitleName(m_catalogue, title));
+    m_panelCarSel->setText(name);
+    m_blink->start(name);
     m_finder->startByTitle(title);
 }
 
@@ -501,6 +504,7 @@ void FpGmScreen::printTitleSheet(const std::optional<std::vector<int>>& communit
         return;
     }
     fillText(sheet.printout.lines, true);
+    m_finder->hideGrid();
     ReportContext context;
     context.CentreName = m_session.CentreName;
     context.HeaderLabel = std::string(m_catalogue.Texts.Named(175));

@@ -259,6 +259,11 @@ void MapFinder::closePrintPanel()
     refresh();
 }
 
+void MapFinder::hideGrid()
+{
+    m_reja->hide();
+}
+
 bool MapFinder::gridShown() const
 {
     return m_reja->isVisible();

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] bool printPanelShown() const;
     void closePrintPanel();
     [[nodiscard]] bool gridShown() const;
+    // The screen shows a text list where the grid was (a printed title sheet).
+    void hideGrid();
 
     // A double click on a grid row chose this title (by place).
     std::function<void(int title)> titleChosen;

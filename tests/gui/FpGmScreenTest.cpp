@@ -91,7 +91,24 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>("botLug2")->pos(), QPoint(240, 250));
         QCOMPARE(child<QPushButton>("botSalir")->pos(), QPoint(240, 370));
         QVERIFY(child<QPushButton>("botSalir")->isVisible());
+        // The character points at the second button, walking 10 pixels a frame,
+        // then its guide box opens and the helicopter is gone.
+        auto* pointer = child<QLabel>("Puntero");
+        m_screen->tickPointer();
+        const QPoint start = pointer->pos();
+        for (int frame = 1; frame < 8; ++frame) {
+            QVERIFY(!child<QLabel>("CajaGuia")->isVisible());
+            m_screen->tickPointer();
+        }
+        QCOMPARE(pointer->pos(), start + QPoint(70, 0));
         QVERIFY(!child<QLabel>("he")->isVisible());
+        auto* guide = child<QLabel>("CajaGuia");
+        QVERIFY(guide->isVisible());
+        QVERIFY(guide->text().startsWith(QString::fromLatin1(m_catalogue->Texts.Named(157).data(), 4)));
+        // Choosing a way closes the box and the pointer.
+        QTest::mouseClick(child<QPushButton>("botTit2"), Qt::LeftButton);
+        QVERIFY(!guide->isVisible());
+        QVERIFY(!pointer->isVisible());
     }
 
     void byTitleLeadsToATitleWithItsStars()
@@ -151,6 +168,22 @@ private Q_SLOTS:
         clickMap("mapa", 20, 180);
         QVERIFY(child<MapView>("mapa")->isVisible());
         QVERIFY(!child<QListWidget>("ListSelLugFP")->isVisible());
+    }
+
+    void theTitleHintSlidesInWhenAsked()
+    {
+        m_session->ShowTitleHint = true;
+        QTest::mouseClick(child<QPushButton>("botTit2"), Qt::LeftButton);
+        QVERIFY(!m_session->ShowTitleHint);
+        auto* hint = child<QLabel>("LabAyuGM");
+        int ticks = 0;
+        while (hint->x() >= 300 && ticks < 100) {
+            m_screen->tickSlide();
+            ++ticks;
+        }
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->x() < 300);
+        QCOMPARE(child<QLabel>("HeliPeque")->x(), hint->x() - 85);
     }
 
     void leavingGoesWhereTheSectionReturns()

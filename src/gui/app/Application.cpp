@@ -255,6 +255,11 @@ void Application::openSection(int door)
     if (id == ScreenId::Assistant) {
         m_session.OpenedFromAssistant = true;
     }
+    if (door == 5 && m_session.AnimatedEntrance) {
+        // The first visit: the helicopter brings the buttons and the title hint follows.
+        m_session.GmQuestionnaireRequested = false;
+        m_session.ShowTitleHint = true;
+    }
     m_navigator->open(id);
 }
 

@@ -99,6 +99,47 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
     m_heliTimer.setObjectName("heli");
     m_heliTimer.setInterval(15);
     connect(&m_heliTimer, &QTimer::timeout, this, &FpGmScreen::tickHelicopter);
+    if (auto frames = pictures.list(CharacterFrames)) {
+        m_frames = std::make_unique<PictureList>(*frames);
+    }
+    m_pointer = new QLabel(this);
+    m_pointer->setObjectName("Puntero");
+    m_pointer->resize(56, 168);
+    m_pointer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pointer->hide();
+    m_pilotTimer.setObjectName("piloto");
+    m_pilotTimer.setInterval(200);
+    connect(&m_pilotTimer, &QTimer::timeout, this, &FpGmScreen::tickPointer);
+    m_guide = new QLabel(this);
+    m_guide->setObjectName("CajaGuia");
+    {
+        QFont f("Times New Roman", 11 + m_session.LargeFontAdjust);
+        f.setBold(true);
+        m_guide->setFont(f);
+        m_guide->setIndent(8);
+        SetBackgroundColour(m_guide, Qt::yellow);
+        m_guide->setFrameShape(QFrame::Box);
+        m_guide->hide();
+    }
+    m_labAyuGM = new QLabel(this);
+    m_labAyuGM->setObjectName("LabAyuGM");
+    m_labAyuGM->setGeometry(width(), 700, 600, 24);
+    {
+        QFont f("Arial", 11);
+        f.setBold(true);
+        m_labAyuGM->setFont(f);
+        SetBackgroundColour(m_labAyuGM, ToQColor(m_catalogue.Colours.TitlePanelColour));
+        m_labAyuGM->setIndent(6);
+        m_labAyuGM->hide();
+    }
+    m_heliPeque = new QLabel(this);
+    m_heliPeque->setObjectName("HeliPeque");
+    m_heliPeque->setPixmap(pictures.transparentBitmap("heli-peque.bmp"));
+    m_heliPeque->setGeometry(width(), 696, 64, 32);
+    m_heliPeque->hide();
+    m_slideTimer.setObjectName("TimerAyu");
+    m_slideTimer.setInterval(100);
+    connect(&m_slideTimer, &QTimer::timeout, this, &FpGmScreen::tickSlide);
     connect(m_botTit2, &QPushButton::clicked, this, &FpGmScreen::byTitle);
     connect(m_botLug2, &QPushButton::clicked, this, &FpGmScreen::byPlace);
     connect(m_botSalir, &QPushButton::clicked, this, &FpGmScreen::goOut);
@@ -248,38 +289,104 @@ void FpGmScreen::enter()
 
 void FpGmScreen::tickHelicopter()
 {
+    if (m_heliButton >= 3) {
+        m_heliTimer.stop();
+        m_heli->hide();
+        return;
+    }
     ++m_heliStep;
     const int x = 15 * m_heliStep;
     const int y = 6 * m_heliRow + 150;
     QPushButton* carried = m_heliButton == 1 ? m_botTit2 : m_botLug2;
-    if (m_heliButton >= 3) {
-        m_heliTimer.stop();
-        m_heli->hide();
-        m_botSalir->show();
-        return;
+    if (m_heliButton == 2 && m_heliStep == 1) {
+        m_pointer->hide(); // the pointer left at the previous stop
     }
     carried->move(x - 300, y);
     carried->show();
     m_heli->move(x, y);
-    if (m_heliStep >= 36) {
-        carried->move(x - 300, y - 20);
-        if (m_heliButton == 2) {
-            m_botSalir->move(x - 300, y - 20 + 120);
-            m_botSalir->show();
-        }
-        m_heliRow += 20;
-        m_heliStep = 0;
-        ++m_heliButton;
-        if (m_heliButton >= 3) {
-            m_heliTimer.stop();
-            m_heli->hide();
-        }
+    if (m_heliStep < 36) {
+        return;
+    }
+    // A stop: the button settles, the character points at it and its guide box opens.
+    carried->move(x - 300, y - 20);
+    if (m_heliButton == 2) {
+        m_botSalir->move(x - 300, y - 20 + 120);
+        m_botSalir->show();
+    }
+    m_heliTimer.stop();
+    m_heliRow += 20;
+    m_heliStep = 0;
+    ++m_heliButton;
+    startPointer(m_heli->geometry().center() - QPoint(28, 0), m_heliButton - 1);
+}
+
+void FpGmScreen::startPointer(QPoint at, int box)
+{
+    m_pointerAt = at;
+    m_pointerFrame = 0;
+    m_pointerBox = box;
+    m_pilotTimer.start();
+}
+
+void FpGmScreen::tickPointer()
+{
+    if (m_frames == nullptr || m_pointerFrame >= 8) {
+        m_pilotTimer.stop();
+        return;
+    }
+    m_pointer->setPixmap(m_frames->frame(m_pointerFrame));
+    m_pointer->move(m_pointerAt + QPoint(10 * m_pointerFrame, 0));
+    m_pointer->show();
+    m_pointer->raise();
+    if (++m_pointerFrame < 8) {
+        return;
+    }
+    m_pilotTimer.stop();
+    if (m_heliButton < 3 && m_heli->isVisible()) {
+        m_heliTimer.start();
+    } else {
+        m_heli->hide();
+    }
+    openGuideBox(m_pointerBox, m_pointer->pos() + QPoint(28, 0));
+}
+
+void FpGmScreen::openGuideBox(int box, QPoint at)
+{
+    // Three lines in a yellow box just above the pointer: lines 154-156 for the
+    // first button, 157-159 for the second, 160-162 for the hint.
+    const int first = 154 + 3 * (box - 1);
+    m_guide->setText(text(first) + "\n" + text(first + 1) + "\n" + text(first + 2));
+    m_guide->adjustSize();
+    const int width = std::max(118, m_guide->width() + 16);
+    m_guide->setGeometry(std::max(44, at.x() - 34), std::max(62, at.y() - 54), width, 53);
+    m_guide->show();
+    m_guide->raise();
+}
+
+void FpGmScreen::closeGuideBox()
+{
+    m_guide->hide();
+    m_pointer->hide();
+    m_pilotTimer.stop();
+}
+
+void FpGmScreen::tickSlide()
+{
+    // The hint slides in from the right with the small helicopter ahead of it.
+    m_labAyuGM->move(m_labAyuGM->x() - 40, m_labAyuGM->y());
+    m_labAyuGM->resize(std::max(0, width() - 80 - m_labAyuGM->x()), m_labAyuGM->height());
+    m_heliPeque->move(m_labAyuGM->x() - 85, m_heliPeque->y());
+    m_labAyuGM->show();
+    m_heliPeque->show();
+    if (m_labAyuGM->x() < 300) {
+        m_slideTimer.stop();
     }
 }
 
 void FpGmScreen::byTitle()
 {
     setStartButtons(false);
+    closeGuideBox();
     m_heliTimer.stop();
     m_heli->hide();
     hideAllBrowse();
@@ -288,6 +395,13 @@ void FpGmScreen::byTitle()
     m_panelSelTit->show();
     m_botRetroceder->show();
     showBrowseList();
+    if (m_session.ShowTitleHint) {
+        m_session.ShowTitleHint = false;
+        m_labAyuGM->setText(text(440) + ". " + text(442) + " " + text(443));
+        m_labAyuGM->move(width(), m_labAyuGM->y());
+        m_heliPeque->move(width(), m_heliPeque->y());
+        m_slideTimer.start();
+    }
 }
 
 void FpGmScreen::showBrowseList()
@@ -369,6 +483,10 @@ void FpGmScreen::showExplanation()
 
 void FpGmScreen::openTitle(int title)
 {
+    closeGuideBox();
+    m_slideTimer.stop();
+    m_labAyuGM->hide();
+    m_heliPeque->hide();
     hideAllBrowse();
     setStartButtons(false);
     m_titleOpen = true;
@@ -417,6 +535,7 @@ CentreFinder& FpGmScreen::finder()
 void FpGmScreen::byPlace()
 {
     setStartButtons(false);
+    closeGuideBox();
     m_heliTimer.stop();
     m_heli->hide();
     hideAllBrowse();
@@ -461,6 +580,10 @@ void FpGmScreen::back()
 
 void FpGmScreen::goOut()
 {
+    closeGuideBox();
+    m_slideTimer.stop();
+    m_labAyuGM->hide();
+    m_heliPeque->hide();
     m_heliTimer.stop();
     m_finder->leave();
     hideAllBrowse();

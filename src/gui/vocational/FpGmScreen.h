@@ -48,6 +48,8 @@ public:
 
     // Tests and the test driver tick the timers directly.
     void tickHelicopter();
+    void tickPointer();
+    void tickSlide();
     void tickStars();
     [[nodiscard]] CentreFinder& finder();
     [[nodiscard]] FpGmBrowser& browser() { return *m_browser; }
@@ -57,6 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void startPointer(QPoint at, int box);
+    void openGuideBox(int box, QPoint at);
+    void closeGuideBox();
     void byTitle();
     void byPlace();
     void showBrowseList();
@@ -105,6 +110,16 @@ private:
     QPushButton* m_botRetroceder = nullptr;
     Blink* m_blink = nullptr;
 
+    std::unique_ptr<PictureList> m_frames;
+    QLabel* m_pointer = nullptr;
+    QLabel* m_guide = nullptr;
+    QLabel* m_labAyuGM = nullptr;
+    QLabel* m_heliPeque = nullptr;
+    QTimer m_pilotTimer;
+    QTimer m_slideTimer;
+    QPoint m_pointerAt;
+    int m_pointerFrame = 0;
+    int m_pointerBox = 0;
     QTimer m_heliTimer;
     int m_heliStep = 0;
     int m_heliButton = 1;

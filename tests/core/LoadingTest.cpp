@@ -28,18 +28,7 @@ std::string CentreLine(char key, std::string_view name, char areaCode, std::stri
     return std::string(1, key) + Padded(std::string(name), 43) + std::string(1, areaCode) + std::string(phone);
 }
 
-// Blocks of a subject file: a heading, then `slots` subject lines per group.
-std::string SubjectFile(int groups, int blockLines)
-{
-    std::vector<std::string> lines;
-    for (int g = 1; g <= groups; ++g) {
-        lines.push_back("Titulo " + std::to_string(g));
-        for (int s = 1; s < blockLines; ++s) {
-            lines.push_back("Asignatura " + std::to_string(g) + "." + std::to_string(s));
-        }
-    }
-    return CrLf(lines);
-}
+using testing::SubjectFile;
 
 // The files of an edition: name -> (read through the language folder, bytes).
 class Edition {

@@ -55,18 +55,7 @@ std::string CentreLine(char key, std::string_view name, char areaCode)
     return std::string(1, key) + Padded(std::string(name), 43) + std::string(1, areaCode) + "900000000";
 }
 
-// `groups` blocks of `blockLines` lines: a heading, then the subjects.
-std::string SubjectFile(int groups, int blockLines)
-{
-    std::vector<std::string> lines;
-    for (int g = 1; g <= groups; ++g) {
-        lines.push_back("Titulo " + std::to_string(g));
-        for (int s = 1; s < blockLines; ++s) {
-            lines.push_back("Asignatura " + std::to_string(g) + "." + std::to_string(s));
-        }
-    }
-    return CrLf(lines);
-}
+using testing::SubjectFile;
 
 // Three family numbers and a name, as the family groups of "familias" hold them.
 std::string FamilyGroupLine(int first, std::string_view name)

@@ -92,4 +92,16 @@ std::string Padded(std::string text, std::size_t width)
     return text;
 }
 
+std::string SubjectFile(int groups, int blockLines)
+{
+    std::vector<std::string> lines;
+    for (int g = 1; g <= groups; ++g) {
+        lines.push_back("Titulo " + std::to_string(g));
+        for (int s = 1; s < blockLines; ++s) {
+            lines.push_back("Asignatura " + std::to_string(g) + "." + std::to_string(s));
+        }
+    }
+    return CrLf(lines);
+}
+
 } // namespace senvara::testing

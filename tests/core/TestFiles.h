@@ -42,6 +42,10 @@ std::string IntBytes(const std::vector<std::int32_t>& values);
 // A number of one or two digits as two ("07"), as fixed columns hold codes.
 std::string TwoDigits(int n);
 
+// A subject file of `groups` blocks of `blockLines` lines: a heading
+// ("Titulo g"), then the subjects ("Asignatura g.s").
+std::string SubjectFile(int groups, int blockLines);
+
 // The text cut or filled with blanks to a width.
 std::string Padded(std::string text, std::size_t width);
 

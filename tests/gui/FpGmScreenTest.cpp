@@ -14,6 +14,7 @@
 #include "core/data/Catalogue.h"
 #include "core/data/Files.h"
 #include "gui/app/Fonts.h"
+#include "gui/app/Messages.h"
 #include "gui/common/Pictures.h"
 #include "gui/vocational/FpGmScreen.h"
 #include "gui/vocational/MapView.h"
@@ -184,6 +185,21 @@ private Q_SLOTS:
         QVERIFY(hint->isVisible());
         QVERIFY(hint->x() < 300);
         QCOMPARE(child<QLabel>("HeliPeque")->x(), hint->x() - 85);
+    }
+
+    // Until the questionnaire exists, a request for it opens the start page with a word of explanation.
+    void aQuestionnaireRequestOpensTheStartPage()
+    {
+        QStringList said;
+        Messages::setRecorder([&](const QString& text) { said << text; });
+        m_screen->hide();
+        m_session->GmQuestionnaireRequested = true;
+        m_screen->show();
+        Messages::setRecorder({});
+        QVERIFY(!m_session->GmQuestionnaireRequested);
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said[0].contains("cuestionario"));
+        QVERIFY(child<QPushButton>("botTit2")->isVisible());
     }
 
     void leavingGoesWhereTheSectionReturns()

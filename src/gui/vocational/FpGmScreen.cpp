@@ -272,6 +272,11 @@ void FpGmScreen::enter()
         return; // coming back to a screen in use: it stays as it was
     }
     hideAllBrowse();
+    if (m_session.GmQuestionnaireRequested) {
+        // Opened for the Grado Medio questionnaire, which this version does not have yet.
+        m_session.GmQuestionnaireRequested = false;
+        Messages::inform(this, "El cuestionario de Grado Medio todavía no está disponible en esta versión de Senvara.");
+    }
     m_heliStep = 0;
     m_heliButton = 1;
     m_heliRow = 0;

@@ -57,6 +57,7 @@ const TextList* listOfGroup(const FinderConfig& config, int group)
 
 void FinderStars::reset()
 {
+    m_pulse = StarPulse{};
     m_a = 0;
     m_b = 0;
     m_fill = Fill::Maroon;
@@ -64,8 +65,9 @@ void FinderStars::reset()
 
 std::vector<FinderStars::Star> FinderStars::tick(const std::array<bool, CommunityTotal + 1>& flags)
 {
-    m_a = m_a >= 3 ? 1 : m_a + 1;
-    m_b = m_b >= 3 ? 1 : m_b + 1;
+    const StarPulse::Step step = m_pulse.tick();
+    m_a = step.halfWidth;
+    m_b = step.halfHeight;
     std::vector<Star> stars;
     for (int c = 1; c <= CommunityTotal; ++c) {
         if (!flags[static_cast<std::size_t>(c)]) {
@@ -75,7 +77,19 @@ std::vector<FinderStars::Star> FinderStars::tick(const std::array<bool, Communit
         stars.push_back({c, MapRect{p.x - m_a, p.y - m_b, p.x + m_a, p.y + m_b}, m_fill});
     }
     // The colour for the next tick's ellipses.
-    m_fill = m_a == 1 ? Fill::Yellow : (m_a == 2 ? Fill::Navy : Fill::Maroon);
+    switch (step.brush) {
+    case StarPulse::Brush::Yellow:
+        m_fill = Fill::Yellow;
+        break;
+    case StarPulse::Brush::Navy:
+        m_fill = Fill::Navy;
+        break;
+    case StarPulse::Brush::Maroon:
+        m_fill = Fill::Maroon;
+        break;
+    case StarPulse::Brush::Unchanged:
+        break;
+    }
     return stars;
 }
 

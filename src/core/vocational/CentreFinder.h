@@ -7,6 +7,7 @@
 
 #include "core/data/Catalogue.h"
 #include "core/data/ReadStatus.h"
+#include "core/scene/Furniture.h"
 #include "core/vocational/FinderConfig.h"
 #include "core/vocational/Places.h"
 #include "core/vocational/Printouts.h"
@@ -67,6 +68,7 @@ public:
     [[nodiscard]] int b() const { return m_b; }
 
 private:
+    StarPulse m_pulse; // the counters and colours the star map's stars also use
     int m_a = 0;
     int m_b = 0;
     Fill m_fill = Fill::Maroon;

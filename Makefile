@@ -20,7 +20,7 @@ ASAN_DIR := build-asan
 FUZZ_DIR := build-fuzz
 BENCH_DIR := build-bench
 
-GENERATOR := -G Ninja
+GENERATOR := -G Ninja -DSENVARA_WERROR=ON
 FORMAT_DIRS := $(wildcard src tests bench tools)
 
 .PHONY: all run test deps build check asan check-asan fuzz-build fuzz-short fuzz bench format clean
@@ -47,9 +47,9 @@ test: deps
 	$(MAKE) --no-print-directory check-asan
 	$(MAKE) --no-print-directory fuzz-short
 
-# 1. The product build (gcc, RelWithDebInfo) and the whole CTest suite.
+# 1. The product build (gcc, Release, as packagers build it) and the whole CTest suite.
 build:
-	CXX=g++ $(CMAKE) -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	CXX=g++ $(CMAKE) -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	$(CMAKE) --build $(BUILD_DIR) -j$(JOBS)
 
 check: build

@@ -1,5 +1,7 @@
 #include "core/data/ReadStatus.h"
 
+#include <utility>
+
 namespace senvara {
 
 std::string MissingFileMessage(std::string_view name)
@@ -34,9 +36,14 @@ ReadError OutOfRangeError(std::string_view name, std::size_t line, std::string_v
 
 ReadError ConversionError(std::string_view name, std::size_t line, std::string_view field)
 {
-    return {ReadErrorKind::Conversion, std::string(name),
-            "'" + std::string(field) + "' no es un valor entero v\xE1lido (fichero " + std::string(name) +
-                ", l\xEDnea " + std::to_string(line) + ")"};
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict on
+    // "'" + std::string(...) (its bug 105329).
+    std::string message = "'";
+    message.append(field);
+    message += "' no es un valor entero v\xE1lido (fichero ";
+    message.append(name);
+    message += ", l\xEDnea " + std::to_string(line) + ")";
+    return {ReadErrorKind::Conversion, std::string(name), std::move(message)};
 }
 
 } // namespace senvara

@@ -337,8 +337,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "cuestionarios/fralargas.tsv:2: a long statement has 1 to 4 activity sectors"},
         BrokenSource{"a long statement of an unknown sector", "cuestionarios/fralargas.tsv", "A002\t", "A002 A030\t",
                      "cuestionarios/fralargas.tsv:2: unknown activity sector \"A030\""},
-        BrokenSource{"a profession line without its statements", "profesiones.tsv", "\tProgramar aplicaciones\t-\n",
-                     "\n",
+        BrokenSource{"a profession line without its statements", "profesiones.tsv",
+                     "\tProgramar aplicaciones\t-\tambos\n", "\n",
                      "profesiones.tsv:1: expected sector1<TAB>sector2<TAB>name<TAB>short statement 1<TAB>short "
                      "statement 2"},
         BrokenSource{"a profession naming a statement that does not exist", "profesiones.tsv",
@@ -348,7 +348,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "Marinero/a\t-", "profesiones.tsv:3: the profession needs a first short statement"},
         BrokenSource{"a profession naming one statement twice", "profesiones.tsv", "\tTrabajar en el mar\t-",
                      "\tTrabajar en el mar\tTrabajar en el mar",
-                     "profesiones.tsv:3: names the same short statement twice"}));
+                     "profesiones.tsv:3: names the same short statement twice"},
+        BrokenSource{"a profession of no known level", "profesiones.tsv", "\tTrabajar en el mar\t-\tfp",
+                     "\tTrabajar en el mar\t-\tmedio",
+                     "profesiones.tsv:3: level must be grado (a degree leads to it), fp (an FP title) or ambos, not "
+                     "\"medio\""},
+        BrokenSource{"an FP title leading to a profession that asks for a degree", "profesiones.tsv",
+                     "\tTrabajar en el mar\t-\tfp", "\tTrabajar en el mar\t-\tgrado",
+                     "fp/grado-medio.txt:17: profession \"Marinero/a\" asks for a university degree "
+                     "(profesiones.tsv:3): an FP title does not lead to it"},
+        BrokenSource{"a degree leading to a post of FP", "profesiones.tsv", "\tProgramar aplicaciones\t-\tambos",
+                     "\tProgramar aplicaciones\t-\tfp",
+                     "grados.tsv:1: profession \"Programador/a\" is a post of FP (profesiones.tsv:1): a degree does "
+                     "not lead to it"}));
 
 // The small edition with the guidance sources: line files, groups, texts.
 std::map<std::string, std::string> GuidanceSources()

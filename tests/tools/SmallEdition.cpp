@@ -71,9 +71,9 @@ std::map<std::string, std::string> SmallSources()
                        "member\tIngeniería Informática\tCiencias de la Actividad Física y del Deporte\t7.5\n"
                        "group\t2\tUniversitat de Barcelona\n"},
         {"actividades.tsv", "# code\tname\nA001\tInformática\nA002\tDeporte y ocio\n"},
-        {"profesiones.tsv", "A001\t-\tProgramador/a\tProgramar aplicaciones\t-\n"
-                            "A002\tA001\tMonitor/a deportivo/a\tEntrenar a deportistas\tTrabajar en el mar\n"
-                            "A001\t-\tMarinero/a\tTrabajar en el mar\t-\n"},
+        {"profesiones.tsv", "A001\t-\tProgramador/a\tProgramar aplicaciones\t-\tambos\n"
+                            "A002\tA001\tMonitor/a deportivo/a\tEntrenar a deportistas\tTrabajar en el mar\tambos\n"
+                            "A001\t-\tMarinero/a\tTrabajar en el mar\t-\tfp\n"},
         {"cuestionarios/fracortas.tsv", "# código A\tcódigo B\tfrase\nA001\t-\tProgramar aplicaciones\n"
                                         "A002\tA001\tEntrenar a deportistas\nA001\tA002\tTrabajar en el mar\n"},
         {"cuestionarios/fralargas.tsv", "A001\tMe gustaría trabajar con ordenadores.\n"

@@ -18,6 +18,23 @@ bool CompileModel::knowsFamily(char key) const
     return false;
 }
 
+std::string CompileModel::crossLevelLink(ProfessionLevel study, int number) const
+{
+    if (number < 1 || static_cast<std::size_t>(number) > professions.size()) {
+        return {};
+    }
+    const ProfessionSource& p = professions[static_cast<std::size_t>(number - 1)];
+    if (study == ProfessionLevel::Vocational && p.level == ProfessionLevel::Degree) {
+        return "profession \"" + p.name + "\" asks for a university degree (profesiones.tsv:" + std::to_string(p.line) +
+               "): an FP title does not lead to it";
+    }
+    if (study == ProfessionLevel::Degree && p.level == ProfessionLevel::Vocational) {
+        return "profession \"" + p.name + "\" is a post of FP (profesiones.tsv:" + std::to_string(p.line) +
+               "): a degree does not lead to it";
+    }
+    return {};
+}
+
 std::map<char, int> CompileModel::headerPositions(const std::vector<FpLine>& lines) const
 {
     std::map<char, int> positions;
@@ -168,9 +185,10 @@ void compileProfessions(CompileModel& model, Edition& edition, Problems& problem
     ShippedText out;
     for (const SourceLine& line : file->content()) {
         const auto fields = SplitTabs(line.text);
-        if (fields.size() != 5) {
+        if (fields.size() != 6) {
             problems.add(file->name, line.number,
-                         "expected sector1<TAB>sector2<TAB>name<TAB>short statement 1<TAB>short statement 2");
+                         "expected sector1<TAB>sector2<TAB>name<TAB>short statement 1<TAB>short statement "
+                         "2<TAB>level");
             continue;
         }
         std::string codes[2];
@@ -193,6 +211,16 @@ void compileProfessions(CompileModel& model, Edition& edition, Problems& problem
         // the questionnaire step once it has read the statements.
         ProfessionSource profession;
         profession.line = line.number;
+        profession.name = fields[2];
+        if (fields[5] == "grado") {
+            profession.level = ProfessionLevel::Degree;
+        } else if (fields[5] == "fp") {
+            profession.level = ProfessionLevel::Vocational;
+        } else if (fields[5] != "ambos") {
+            problems.add(file->name, line.number,
+                         "level must be grado (a degree leads to it), fp (an FP title) or ambos, not \"" + fields[5] +
+                             "\"");
+        }
         profession.prefix = PadRight(codes[0], 4) + " " + PadRight(codes[1], 4) + " " + PadRight(name.value_or(""), 40);
         for (std::size_t k = 0; k < 2; ++k) {
             profession.statements[k] = fields[3 + k] == "-" ? std::string() : fields[3 + k];

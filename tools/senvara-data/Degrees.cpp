@@ -74,6 +74,11 @@ void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems)
         if (professions.empty()) {
             problems.add(name, line.number, "degree \"" + f[0] + "\" has no profession");
         }
+        for (const int profession : professions) {
+            if (const std::string wrong = model.crossLevelLink(ProfessionLevel::Degree, profession); !wrong.empty()) {
+                problems.add(name, line.number, wrong);
+            }
+        }
         std::copy(professions.begin(), professions.end(), r.begin() + 4);
         if (f[6] != "-") {
             r[8] = FamilyNumberFromKey(f[6]);

@@ -121,8 +121,16 @@ std::vector<Entry> parseCatalogue(const CompileModel& model, const SourceFile& f
         } else if (k.key == "module" && !onHeader) {
             addText(problems, file.name, k, entries[current].modules, kModules, "module");
         } else if (k.key == "profession" && !onHeader) {
-            addReference(problems, file.name, k, model.professionByName, entries[current].professions,
-                         grade.maxProfessions, "profession");
+            auto& professions = entries[current].professions;
+            const std::size_t before = professions.size();
+            addReference(problems, file.name, k, model.professionByName, professions, grade.maxProfessions,
+                         "profession");
+            if (professions.size() > before) {
+                if (const std::string wrong = model.crossLevelLink(ProfessionLevel::Vocational, professions.back());
+                    !wrong.empty()) {
+                    problems.add(file.name, k.number, wrong);
+                }
+            }
         } else if (grade.higher && k.key == "area" && !onHeader) {
             const int areas = std::max(model.areaCount, 1);
             if (const auto area = ToNumber(problems, file.name, k.number, k.value, 1, areas, "area")) {

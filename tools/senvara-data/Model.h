@@ -32,12 +32,21 @@ struct FpLine {
     int line = 0;     // source line
 };
 
+// Which studies lead to a profession: a university degree (regulated
+// professions and the others that ask for a degree), an FP title (the
+// technician and trade posts), or both. An FP title never leads to a
+// profession of a degree, nor a degree to a post of FP.
+enum class ProfessionLevel { Degree, Vocational, Both };
+
 // A profession as compiled: its line of "PROFESIO" without the statement
-// numbers, and the short statements its source names (UTF-8, empty = none).
+// numbers, the short statements its source names (UTF-8, empty = none) and
+// the studies that lead to it (not shipped: the compiler checks the links).
 struct ProfessionSource {
     int line = 0;       // source line
+    std::string name;   // UTF-8, as the studies name it
     std::string prefix; // columns 1-50: codes and name
     std::array<std::string, 2> statements;
+    ProfessionLevel level = ProfessionLevel::Both;
 };
 
 struct PlaceSource {
@@ -95,6 +104,11 @@ struct CompileModel {
     // each family key in "FP2" and "FP".
     [[nodiscard]] std::map<char, int> headerPositions(const std::vector<FpLine>& lines) const;
     [[nodiscard]] bool knowsFamily(char key) const;
+
+    // The problem of a study of the given level (a degree, or an FP title)
+    // leading to profession `number` of "PROFESIO", or empty when the link
+    // is right (or the number unknown).
+    [[nodiscard]] std::string crossLevelLink(ProfessionLevel study, int number) const;
 };
 
 // Each step reads its sources (skipping quietly when its own source file does

@@ -28,12 +28,8 @@ struct Compiled {
 
 Compiled Compile(const std::map<std::string, std::string>& sources)
 {
-    TempFolder folder;
-    for (const auto& [name, text] : sources) {
-        folder.write(name, text);
-    }
     Compiled out;
-    out.edition = CompileEdition(folder.path(), out.problems);
+    out.edition = CompileSources(sources, out.problems);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "SmallEdition.h"
 
+#include "Model.h"
+#include "TestFiles.h"
 #include "core/data/Geometry.h"
 
 namespace senvara::edition {
@@ -118,6 +120,15 @@ std::map<std::string, std::string> SmallSources()
         {"otros.txt", "study:    Enseñanzas artísticas\nstudy: Música\ntext: Conservatorio superior\ntext:\n"
                       "text: Cuatro cursos\n"},
     };
+}
+
+Edition CompileSources(const std::map<std::string, std::string>& sources, Problems& problems)
+{
+    senvara::testing::TempFolder folder;
+    for (const auto& [name, text] : sources) {
+        folder.write(name, text);
+    }
+    return CompileEdition(folder.path(), problems);
 }
 
 std::string Describe(const Problems& problems)

@@ -140,6 +140,7 @@ TEST(MenuDoor, DrawsNothingBeforeStarting)
 struct ZoomCase {
     const char* label;
     int door;
+    int labelLeft;
     int tileWidth;
     int tileHeight;
     MapRect firstStretch;
@@ -156,13 +157,18 @@ void ExpectRect(const MapRect& got, const MapRect& want, const char* label, int 
     EXPECT_EQ(got.bottom, want.bottom) << label << " tick " << tick;
 }
 
-TEST_P(Zoom, GrowsOverTheDoorColumnThenOpensTheSection)
+TEST_P(Zoom, GoesOnCountingFromTheOpenedDoorThenOpensTheSection)
 {
     const ZoomCase& c = GetParam();
+    MenuDoor door;
+    door.start(c.door, c.labelLeft);
+    while (!door.tick().finished) {
+    }
+    ASSERT_EQ(door.counter(), 5) << c.label << ": five door frames";
     MenuZoom zoom;
-    zoom.start(c.door, c.tileWidth, c.tileHeight);
+    zoom.start(c.door, c.tileWidth, c.tileHeight, door.counter());
     EXPECT_EQ(zoom.door(), c.door);
-    // Ten growing ticks (counter 10..100), then the tick that opens the section.
+    // Ten growing ticks (counter 15..105), then the tick that opens the section.
     MapRect previous{};
     for (int tick = 1; tick <= 10; ++tick) {
         const MenuZoom::Frame got = zoom.tick();
@@ -191,15 +197,23 @@ TEST_P(Zoom, AnimatedFormOpensAtTheFirstTick)
     EXPECT_TRUE(zoom.tick().finished) << c.label;
 }
 
-// A 170 x 305 tile: the columns of the menu picture are 170 pixels wide.
+// A 170 x 305 tile: the columns of the menu picture are 170 pixels wide. The
+// first stretch has the counter at 15 (half of it, 7, on each side), the
+// last at 105.
 INSTANTIATE_TEST_SUITE_P(
     Doors, Zoom,
     ::testing::Values(
-        ZoomCase{"upper door 1", 1, 170, 305, {-5, 0, 175, 315}, {-50, 0, 220, 405}},
-        ZoomCase{"upper door 3", 3, 170, 305, {335, 0, 515, 315}, {290, 0, 560, 405}},
-        ZoomCase{"lower door 8 stands over the third column", 8, 170, 305, {335, 305, 515, 620}, {290, 305, 560, 710}},
+        ZoomCase{"upper door 1", 1, 46, 170, 305, {-7, 0, 177, 320}, {-52, 0, 222, 410}},
+        ZoomCase{"upper door 3", 3, 394, 170, 305, {333, 0, 517, 320}, {288, 0, 562, 410}},
         ZoomCase{
-            "assistant door 11 over the sixth column", 11, 170, 305, {845, 305, 1025, 620}, {800, 305, 1070, 710}}));
+            "lower door 8 stands over the third column", 8, 394, 170, 305, {333, 305, 517, 625}, {288, 305, 562, 715}},
+        ZoomCase{"assistant door 11 over the sixth column",
+                 11,
+                 915,
+                 170,
+                 305,
+                 {843, 305, 1027, 625},
+                 {798, 305, 1072, 715}}));
 
 TEST(MenuZoom, StartingNearTheEndStillDrawsOnce)
 {

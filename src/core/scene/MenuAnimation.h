@@ -51,6 +51,8 @@ public:
     Frame tick();
     [[nodiscard]] int door() const { return m_door; }
     [[nodiscard]] MapPoint lastPosition() const { return m_last; }
+    // The frame counter the door and the zoom share: 5 once the door is open.
+    [[nodiscard]] int counter() const { return m_counter; }
 
 private:
     int m_door = 0;
@@ -63,9 +65,10 @@ private:
 
 class MenuZoom {
 public:
-    // counter 0 after a door opened; 110 when a section opens at once (the
-    // animated form), so that the first tick ends the zoom.
-    void start(int door, int tileWidth, int tileHeight, int counter = 0);
+    // The zoom goes on counting from `counter`: the opened door's counter()
+    // (5), or 110 when a section opens at once (the animated form), so that
+    // the first tick ends the zoom.
+    void start(int door, int tileWidth, int tileHeight, int counter);
     struct Frame {
         MapRect stretch;       // where the menu tile is stretched this tick (then redraw door frame 4)
         bool finished = false; // nothing to draw: stop the timer and open the door's section

@@ -385,7 +385,7 @@ void MainMenu::tickDoor()
     m_doorFrame = f.frameIndex;
     if (f.finished) {
         m_timerPuerta->stop();
-        m_zoom.start(m_door, m_pictures.tile.width(), m_pictures.tile.height());
+        m_zoom.start(m_door, m_pictures.tile.width(), m_pictures.tile.height(), m_doorAnimation.counter());
         m_timerZoom->start();
     }
     update();

@@ -194,19 +194,55 @@ private Q_SLOTS:
         QVERIFY(m_opened.empty());
     }
 
-    void hoverColoursTheDoorAndTheBackgroundResetsIt()
+    // Real mouse moves, as the window system delivers them: the door under
+    // the pointer stays lit while the pointer moves over it, another door
+    // takes the light, and the background puts every door out.
+    void hoverLightsTheDoorUnderThePointer_data()
     {
-        QLabel* door = label("LabelIti");
-        QTest::mouseMove(door, QPoint(10, 10));
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(door, &enter);
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper door") << "LabelIti";
+        QTest::newRow("lower door") << "LabelCuesB";
+    }
+
+    void hoverLightsTheDoorUnderThePointer()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
         const Rgb back = m_catalogue->Colours.HeadingBackColour;
-        QCOMPARE(door->palette().color(QPalette::Window), QColor(back.r, back.g, back.b));
+        const QColor lit(back.r, back.g, back.b);
+        QLabel* door = label(name.toLatin1().constData());
+        QLabel* other = label("LabelFPM");
         QTest::mouseMove(m_menu.get(), QPoint(700, 400));
-        QMouseEvent move(QEvent::MouseMove, QPointF(700, 400), QPointF(700, 400), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(m_menu.get(), &move);
+        QTest::mouseMove(door, QPoint(10, 10));
+        QCOMPARE(door->palette().color(QPalette::Window), lit);
+        QTest::mouseMove(door, QPoint(40, 60));
+        QTest::mouseMove(door, QPoint(41, 61));
+        QCOMPARE(door->palette().color(QPalette::Window), lit);
+        QCOMPARE(other->palette().color(QPalette::Window), QColor(Qt::black));
+
+        QTest::mouseMove(other, QPoint(20, 20));
+        QCOMPARE(other->palette().color(QPalette::Window), lit);
         QCOMPARE(door->palette().color(QPalette::Window), QColor(Qt::black));
+
+        QTest::mouseMove(m_menu.get(), QPoint(700, 400));
+        QTest::mouseMove(m_menu.get(), QPoint(702, 402));
+        QCOMPARE(other->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(door->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    void hoverLightsTheLeaveSign()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_menu.get()));
+        const Rgb back = m_catalogue->Colours.HeadingBackColour;
+        const Rgb text = m_catalogue->Colours.HeadingTextColour;
+        QLabel* sign = label("LabelDejar");
+        QTest::mouseMove(m_menu.get(), QPoint(700, 400));
+        QTest::mouseMove(sign, QPoint(20, 20));
+        QTest::mouseMove(sign, QPoint(22, 22));
+        QCOMPARE(sign->palette().color(QPalette::WindowText), QColor(back.r, back.g, back.b));
+        QTest::mouseMove(m_menu.get(), QPoint(700, 400));
+        QTest::mouseMove(m_menu.get(), QPoint(702, 402));
+        QCOMPARE(sign->palette().color(QPalette::WindowText), QColor(text.r, text.g, text.b));
     }
 
     void centreNameAndYearAreCentred()

@@ -491,7 +491,11 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event)
             if (!m_timerPuerta->isActive() && !m_timerZoom->isActive()) {
                 setLabelBack(label, colour(m_catalogue.Colours.HeadingBackColour));
             }
-        } else if (event->type() == QEvent::Leave) {
+            // A move over a door ends here: passed on to the menu it would
+            // count as a move over the background and put the door out again.
+            return event->type() == QEvent::MouseMove;
+        }
+        if (event->type() == QEvent::Leave) {
             setLabelBack(label, Qt::black);
         } else if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);

@@ -112,6 +112,43 @@ private Q_SLOTS:
         QVERIFY(!door->toolTip().isEmpty() || name == "LabelAsistente");
     }
 
+    // Each door's caption and hint as the menu composes them from the
+    // interface texts: "+" joins, "\n" breaks the line; the university door's
+    // hint and the initial-programme door's caption end with a break.
+    void doorsComposeTheirCaptionsAndHints_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        auto t = [this](int line) { return ToQString(m_catalogue->Texts.Named(line)); };
+        const QString n = "\n";
+        QTest::newRow("LabelCarreras") << "LabelCarreras" << t(84) << t(306) + n + t(551) + n;
+        QTest::newRow("LabelCat") << "LabelCat" << t(103) << t(224);
+        QTest::newRow("LabelFpS") << "LabelFpS" << t(513) << t(318) + n + t(316) + n + t(317);
+        QTest::newRow("LabelIti") << "LabelIti" << t(21) << t(179) + n + t(180);
+        QTest::newRow("LabelFPM") << "LabelFPM" << t(512)
+                                  << t(113) + n + t(154) + n + t(155) + n + t(156) + n + t(157) + n + t(158) + n +
+                                         t(159);
+        QTest::newRow("LabelFPip") << "LabelFPip" << t(514) + n + t(172) + n << t(172) + n + t(584);
+        QTest::newRow("LabelProfe") << "LabelProfe" << t(622) + " " + t(623) << t(641);
+        QTest::newRow("LabelCuesB") << "LabelCuesB" << t(8) + n + t(9) + n + t(10) + n + t(11)
+                                    << t(305) + n + t(301) + n + t(302);
+        QTest::newRow("LabelCuesE") << "LabelCuesE" << t(8) + n + t(9) + n + t(10) + n + t(12)
+                                    << t(305) + n + t(509) + " " + t(510);
+        QTest::newRow("LabelAsistente") << "LabelAsistente" << t(6) << QString();
+    }
+
+    void doorsComposeTheirCaptionsAndHints()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QLabel* door = label(name.toLatin1().constData());
+        QVERIFY(door != nullptr);
+        QCOMPARE(door->text(), caption);
+        QCOMPARE(door->toolTip(), hint);
+    }
+
     void theWalkerArrivesGreetsAndOpensTheHints()
     {
         QLabel* carreras = label("LabelCarreras");

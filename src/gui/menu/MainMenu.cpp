@@ -107,12 +107,13 @@ MainMenu::MainMenu(const Catalogue& catalogue, Session& session, MenuPictures pi
     };
 
     // The upper doors: information on studies; the lower: questionnaires and the assistant.
-    makeDoor("LabelCarreras", 46, 84, t(84), joined({306, 551}), 1);
+    // Two doors end their caption or hint with a line break of their own.
+    makeDoor("LabelCarreras", 46, 84, t(84), joined({306, 551}) + cr, 1);
     makeDoor("LabelCat", 220, 84, t(103), t(224), 2);
     makeDoor("LabelFpS", 394, 84, t(513), joined({318, 316, 317}), 3);
     makeDoor("LabelIti", 568, 84, t(21), joined({179, 180}), 4);
     makeDoor("LabelFPM", 742, 84, t(512), joined({113, 154, 155, 156, 157, 158, 159}), 5);
-    makeDoor("LabelFPip", 915, 84, t(514) + cr + t(172), t(172) + cr + t(584), 6);
+    makeDoor("LabelFPip", 915, 84, t(514) + cr + t(172) + cr, t(172) + cr + t(584), 6);
     makeDoor("LabelProfe", 220, 483, t(622) + " " + t(623), t(641), 7);
     makeDoor("LabelCuesB", 394, 483, joined({8, 9, 10, 11}), joined({305, 301, 302}), 8);
     makeDoor("LabelCuesE", 568, 483, joined({8, 9, 10, 12}), t(305) + cr + t(509) + " " + t(510), 9);

@@ -167,6 +167,38 @@ private Q_SLOTS:
         QVERIFY(dialog.enteredText().isEmpty());
     }
 
+    // The name field keeps what StudentName can hold, whether typed or
+    // answered by a script.
+    void nameKeepsFortyFiveCharacters_data()
+    {
+        QTest::addColumn<bool>("scripted");
+        QTest::newRow("typed") << false;
+        QTest::newRow("scripted answer") << true;
+    }
+
+    void nameKeepsFortyFiveCharacters()
+    {
+        QFETCH(bool, scripted);
+        const QString fortyFive = QStringLiteral("Maria Begona Fernandez-Villaverde de las Pena");
+        QCOMPARE(fortyFive.size(), StudentNameLength);
+        const QString tooLong = fortyFive + QStringLiteral("s Iniguez");
+        ConfirmDialog dialog(*m_catalogue, m_session);
+        dialog.showNameEdit(true);
+        if (scripted) {
+            Messages::setRecorder([](const QString&) {});
+            Messages::queueAnswer({Messages::Answer::Yes, tooLong});
+        } else {
+            QTimer::singleShot(0, &dialog, [&] {
+                QTest::keyClicks(dialog.nameEdit(), tooLong);
+                QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
+            });
+        }
+        const Messages::Answer got = dialog.ask();
+        Messages::setRecorder({});
+        QCOMPARE(got, Messages::Answer::Yes);
+        QCOMPARE(dialog.enteredText(), fortyFive);
+    }
+
     void scripted_data()
     {
         QTest::addColumn<bool>("queued");

@@ -4,6 +4,9 @@
 
 namespace senvara {
 
+// The student's name holds at most this many characters.
+inline constexpr int StudentNameLength = 45;
+
 // Where a screen returns when it is left, and the other flags and counters
 // that screens share. One Session lives for the whole run; screens receive a
 // reference to it.
@@ -27,7 +30,7 @@ struct Session {
     bool ShowTitleHint = false;
     int HandOverDegree = 0;
 
-    std::string StudentName; // at most 45 characters, asked once
+    std::string StudentName; // at most StudentNameLength characters, asked once
 
     // Shared by every screen's help panel and blink (only one animates at a time).
     int HelpStep = 0;

@@ -49,6 +49,8 @@ ConfirmDialog::ConfirmDialog(const Catalogue& catalogue, const Session& session,
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("EditNombre"));
     m_edit->setGeometry(41, 68, 300, 24);
+    // What it asks for is the student's name, which keeps no more than this.
+    m_edit->setMaxLength(StudentNameLength);
 
     const UiTexts& texts = catalogue.Texts;
     m_yes = new QPushButton(ToQStringTrimmed(texts.Named(kYesLine)), this);

@@ -18,7 +18,9 @@
 namespace senvara {
 namespace {
 
+using testing::BmpPicture;
 using testing::CrLf;
+using testing::GifPicture;
 using testing::IntBytes;
 using testing::NumberedLines;
 
@@ -127,12 +129,13 @@ Edition CompleteEdition()
 {
     Edition e;
     // Shared data and the main menu's pictures.
-    e.set("chica.bmp", false, "BM chica");
+    e.set("chica.bmp", false, BmpPicture(8, 12));
     e.set("puntos3", false, Zeros(281 * 636));
-    for (const char* picture : {"mapa", "mapac", "mapam", "rotuloa.bmp", "marcoar", "marcoizb", "marcodeb", "parteb",
-                                "fuente.gif", "heli.bmp"}) {
-        e.set(picture, false, std::string("picture ") + picture);
+    for (const char* picture :
+         {"mapa", "mapac", "mapam", "rotuloa.bmp", "marcoar", "marcoizb", "marcodeb", "parteb", "heli.bmp"}) {
+        e.set(picture, false, BmpPicture(5, 3));
     }
+    e.set("fuente.gif", false, GifPicture());
     e.set("textos", true, TextosFile("Orientaci\xF3n acad\xE9mica"));
 
     // The higher-studies screen.
@@ -430,6 +433,16 @@ std::vector<FailureCase> FailureCases()
             }
         };
     };
+    // A picture cut short (its last byte gone), or a file that is no picture.
+    auto cutting = [](std::string name) {
+        return [name](Edition& e, Session&) {
+            const std::string whole = e.bytes(name);
+            e.set(name, false, whole.substr(0, whole.size() - 1));
+        };
+    };
+    auto spoiling = [](std::string name) {
+        return [name](Edition& e, Session&) { e.set(name, false, "no es un dibujo\r\n"); };
+    };
     const std::string sharedData = SharedDataMissingMessage;
     return {
         {"ChicaMissing", removing({"chica.bmp"}), std::nullopt, {sharedData}, ScreenId::Statistics, false},
@@ -440,7 +453,16 @@ std::vector<FailureCase> FailureCases()
          {sharedData},
          ScreenId::Statistics,
          false},
+        {"ChicaCutShort", cutting("chica.bmp"), std::nullopt, {sharedData}, ScreenId::Statistics, false},
+        {"ChicaNotAPicture", spoiling("chica.bmp"), std::nullopt, {sharedData}, ScreenId::Statistics, false},
         {"MapMissing", removing({"mapa"}), ScreenId::MainMenu, {"Faltan ficheros"}, ScreenId::Statistics, false},
+        // A picture that cannot be shown is a missing one: the same message, the same stop.
+        {"MapCutShort", cutting("mapac"), ScreenId::MainMenu, {"Faltan ficheros"}, ScreenId::Statistics, false},
+        {"MapNotAPicture", spoiling("mapam"), ScreenId::MainMenu, {"Faltan ficheros"}, ScreenId::Statistics, false},
+        {"TileCutShort", cutting("marcoar"), ScreenId::MainMenu, {}, ScreenId::Statistics, false},
+        {"MenuTileNotAPicture", spoiling("parteb"), ScreenId::MainMenu, {}, ScreenId::Statistics, false},
+        {"FigureCutShort", cutting("fuente.gif"), ScreenId::MainMenu, {}, ScreenId::Statistics, false},
+        {"HelicopterNotAPicture", spoiling("heli.bmp"), ScreenId::MainMenu, {}, ScreenId::Statistics, false},
         {"TwoMapsMissing",
          removing({"mapac", "mapam"}),
          ScreenId::MainMenu,

@@ -104,4 +104,49 @@ std::string SubjectFile(int groups, int blockLines)
     return CrLf(lines);
 }
 
+namespace {
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+} // namespace
+
+std::string BmpPicture(int width, int height)
+{
+    const auto rowBytes = static_cast<std::uint32_t>((width * 3 + 3) / 4 * 4);
+    const std::uint32_t pixelBytes = rowBytes * static_cast<std::uint32_t>(height);
+    std::string out = "BM";
+    PutLittleEndian(out, 54 + pixelBytes, 4);
+    PutLittleEndian(out, 0, 4);
+    PutLittleEndian(out, 54, 4); // where the pixels start
+    PutLittleEndian(out, 40, 4); // an info header
+    PutLittleEndian(out, static_cast<std::uint32_t>(width), 4);
+    PutLittleEndian(out, static_cast<std::uint32_t>(height), 4);
+    PutLittleEndian(out, 1, 2);  // planes
+    PutLittleEndian(out, 24, 2); // bits per pixel
+    PutLittleEndian(out, 0, 4);  // no compression
+    PutLittleEndian(out, pixelBytes, 4);
+    PutLittleEndian(out, 2835, 4);
+    PutLittleEndian(out, 2835, 4);
+    PutLittleEndian(out, 0, 4);
+    PutLittleEndian(out, 0, 4);
+    out.append(pixelBytes, '\x80');
+    return out;
+}
+
+std::string GifPicture()
+{
+    // Screen 1 x 1 with a two-colour table, one 1 x 1 image, the trailer.
+    return std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00"
+                       "\x00\x00\x00\xFF\xFF\xFF"
+                       "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                       "\x02\x02\x44\x01\x00"
+                       "\x3B",
+                       35);
+}
+
 } // namespace senvara::testing

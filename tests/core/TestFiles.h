@@ -49,4 +49,11 @@ std::string SubjectFile(int groups, int blockLines);
 // The text cut or filled with blanks to a width.
 std::string Padded(std::string text, std::size_t width);
 
+// A whole 24-bit bitmap of width x height grey pixels, rows bottom-up as
+// Windows writes them.
+std::string BmpPicture(int width, int height);
+
+// A whole GIF of one 1 x 1 image.
+std::string GifPicture();
+
 } // namespace senvara::testing

@@ -135,6 +135,43 @@ private Q_SLOTS:
         QVERIFY(!pictures.frameTiles().complete());
     }
 
+    // Qt's readers show what they can of a file cut short (even a bitmap of
+    // its header alone); the pictures of the program are whole or not shown.
+    void picturesCutShort_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("keptBytes"); // negative: all but that many
+        QTest::newRow("map without its last byte") << QStringLiteral("mapa") << -1;
+        QTest::newRow("map cut in half") << QStringLiteral("mapam") << 90000;
+        QTest::newRow("tile with its header only") << QStringLiteral("marcoizb") << 54;
+        QTest::newRow("character cut in half") << QStringLiteral("chica.bmp") << 10000;
+        QTest::newRow("strip without its last row") << QStringLiteral("lista-personaje.bmp") << -200;
+        QTest::newRow("fountain without its trailer") << QStringLiteral("fuente.gif") << -1;
+        QTest::newRow("fountain cut in half") << QStringLiteral("fuente.gif") << 4000;
+    }
+
+    void picturesCutShort()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, keptBytes);
+        QFile whole(QDir(SENVARA_EDITION_DIR).filePath(name));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        bytes.truncate(keptBytes < 0 ? bytes.size() + keptBytes : keptBytes);
+        QTemporaryDir folder;
+        QVERIFY(Write(folder.filePath(name), bytes));
+        const Pictures pictures{QDir(folder.path())};
+        if (name.endsWith(".gif")) {
+            QVERIFY(!pictures.movie(name));
+        } else if (name.startsWith("lista-")) {
+            QVERIFY(!pictures.list(CharacterFrames));
+        } else {
+            QVERIFY(pictures.bitmap(name).isNull());
+        }
+        QVERIFY2(pictures.lastProblem().contains(name) && pictures.lastProblem().contains("cut short"),
+                 qPrintable(pictures.lastProblem()));
+    }
+
     void stripOfTheWrongSize_data()
     {
         QTest::addColumn<QSize>("size");

@@ -1,6 +1,7 @@
 #include "core/app/Startup.h"
 
 #include "core/data/BinaryReaders.h"
+#include "core/data/PictureFiles.h"
 #include "core/data/TextReaders.h"
 #include "core/data/UiTexts.h"
 
@@ -61,12 +62,16 @@ std::unique_ptr<StartupTables> MakeStartupTables()
 
 namespace {
 
-// Whether a picture or other non-text file exists and can be read; its bytes
-// are the windowing side's business. An empty name (a look resource the
+// Whether a picture exists and is a whole picture of its format: one that is
+// cut short or damaged counts as missing. An empty name (a look resource the
 // edition does not have) never exists.
 bool present(const FileSource& files, std::string_view name)
 {
-    return !name.empty() && files.read(name).status == FileContent::Status::Ok;
+    if (name.empty()) {
+        return false;
+    }
+    const FileContent content = files.read(name);
+    return content.status == FileContent::Status::Ok && IsWholePicture(content.bytes, PictureFormatOf(name));
 }
 
 // Checks one picture whose absence ends the start without a message.
@@ -90,8 +95,12 @@ LoadReport InitSharedData(const FileSource& files, Catalogue& catalogue, Session
     LoadSequence(report)
         .then("chica.bmp",
               [&]() -> ReadStatus {
-                  if (const OpenedFile file = OpenRequired(files, "chica.bmp"); !file) {
+                  const OpenedFile file = OpenRequired(files, "chica.bmp");
+                  if (!file) {
                       return file.error();
+                  }
+                  if (!IsWholePicture(file.bytes(), PictureFormat::Bmp)) {
+                      return InputOutputError("chica.bmp", "no es un dibujo completo");
                   }
                   return {};
               })

@@ -1,11 +1,12 @@
 #include "gui/common/Pictures.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMovie>
 
 #include "core/data/Files.h"
+#include "core/data/PictureFiles.h"
 
 namespace senvara {
 
@@ -47,17 +48,40 @@ QString Pictures::path(const QString& name) const
     return ProgramFilePath(m_folder, name);
 }
 
-QImage Pictures::image(const QString& name) const
+QByteArray Pictures::wholePicture(const QString& name) const
 {
     const QString file = path(name);
     if (file.isEmpty()) {
         m_lastProblem = QStringLiteral("%1: no such file in the program folder").arg(name);
         return {};
     }
-    QImageReader reader(file);
-    if (QFileInfo(name).suffix().isEmpty()) {
-        reader.setFormat("bmp");
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        m_lastProblem = QStringLiteral("%1: %2").arg(name, in.errorString());
+        return {};
     }
+    QByteArray bytes = in.readAll();
+    // Qt's readers show what they can of a file cut short; the program shows
+    // a picture whole or not at all.
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!IsWholePicture(view, PictureFormatOf(QFile::encodeName(name).toStdString()))) {
+        m_lastProblem = QStringLiteral("%1: not a whole picture (cut short or damaged)").arg(name);
+        return {};
+    }
+    return bytes;
+}
+
+QImage Pictures::image(const QString& name) const
+{
+    QByteArray bytes = wholePicture(name);
+    if (bytes.isEmpty()) {
+        return {};
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, PictureFormatOf(QFile::encodeName(name).toStdString()) == PictureFormat::Gif
+                                     ? QByteArray("gif")
+                                     : QByteArray("bmp"));
     QImage picture = reader.read();
     if (picture.isNull()) {
         m_lastProblem = QStringLiteral("%1: %2").arg(name, reader.errorString());
@@ -99,11 +123,10 @@ std::optional<PictureList> Pictures::list(const PictureListFile& file) const
 
 std::unique_ptr<QMovie> Pictures::movie(const QString& name, QObject* parent) const
 {
-    const QString file = path(name);
-    if (file.isEmpty()) {
-        m_lastProblem = QStringLiteral("%1: no such file in the program folder").arg(name);
+    if (wholePicture(name).isEmpty()) {
         return nullptr;
     }
+    const QString file = path(name);
     auto animation = std::make_unique<QMovie>(file, QByteArray("gif"), parent);
     if (!animation->isValid() || animation->frameCount() == 0) {
         m_lastProblem = QStringLiteral("%1: %2").arg(name, animation->lastErrorString());

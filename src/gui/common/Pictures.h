@@ -70,8 +70,9 @@ QString ProgramFilePath(const QDir& programFolder, const QString& name);
 
 // The pictures of the edition in the program folder. File names are matched
 // without regard to letter case; a name without extension is a BMP ("mapa",
-// "marcoar"). Nothing here throws or shows a message: a missing or undecodable
-// file gives a null result and lastProblem() says why.
+// "marcoar"). Nothing here throws or shows a message: a missing file, one cut
+// short or one that is no picture of its format gives a null result and
+// lastProblem() says why.
 class Pictures {
 public:
     explicit Pictures(QDir programFolder);
@@ -96,6 +97,9 @@ public:
     static QImage WithTransparency(const QImage& picture);
 
 private:
+    // The bytes of a whole picture, or nothing (and the problem noted).
+    QByteArray wholePicture(const QString& name) const;
+
     QDir m_folder;
     mutable QString m_lastProblem;
 };

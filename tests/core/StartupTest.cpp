@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,19 +38,28 @@ class Edition {
 public:
     void set(const std::string& name, bool language, std::string bytes) { m_files[name] = {language, bytes}; }
     void remove(const std::string& name) { m_files.erase(name); }
+    // The file is there but cannot be read.
+    void makeUnreadable(const std::string& name) { m_unreadable.insert(name); }
+    [[nodiscard]] const std::string& bytes(const std::string& name) const { return m_files.at(name).second; }
 
     // The files of the language folder go under `languageFolder` ("galego\").
     [[nodiscard]] std::unique_ptr<MemoryFiles> install(std::string_view languageFolder) const
     {
         auto files = std::make_unique<MemoryFiles>();
         for (const auto& [name, file] : m_files) {
-            files->set((file.first ? std::string(languageFolder) : std::string()) + name, file.second);
+            const std::string path = (file.first ? std::string(languageFolder) : std::string()) + name;
+            if (m_unreadable.count(name) != 0) {
+                files->setUnreadable(path, "permiso denegado");
+            } else {
+                files->set(path, file.second);
+            }
         }
         return files;
     }
 
 private:
     std::map<std::string, std::pair<bool, std::string>> m_files;
+    std::set<std::string> m_unreadable;
 };
 
 std::string CentreLine(char key, std::string_view name, char areaCode)
@@ -683,6 +693,16 @@ INSTANTIATE_TEST_SUITE_P(
         MainMenuCase{
             "HelicopterMissing", [](Edition& e, Session&) { e.remove("heli.bmp"); }, {"heli.bmp"}, true, false, true},
         MainMenuCase{"TextsMissing", [](Edition& e, Session&) { e.remove("textos"); }, {"textos"}, false, false, true},
+        // Over the catalogue's 1100 lines: the range error is the caller's to
+        // show, the first 1100 lines make the named texts.
+        MainMenuCase{"TextsTooLong",
+                     [](Edition& e, Session&) { e.set("textos", true, NumberedLines(1101, "texto ")); },
+                     {},
+                     false,
+                     true,
+                     false},
+        MainMenuCase{
+            "TextsUnreadable", [](Edition& e, Session&) { e.makeUnreadable("textos"); }, {}, false, false, true},
         MainMenuCase{"EditionC", [](Edition&, Session& s) { s.EditionLetter = 'C'; }, {}, false, false, true}),
     [](const ::testing::TestParamInfo<MainMenuCase>& info) { return std::string(info.param.name); });
 

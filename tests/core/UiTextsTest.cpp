@@ -118,6 +118,11 @@ TEST_P(UiTextsLimit, HoldsAtMost1100Lines)
         EXPECT_EQ(status.error().kind, ReadErrorKind::Range);
     }
     EXPECT_EQ(texts->catalogue[1100].view(), "t1100") << "lines up to 1100 stay stored";
+    EXPECT_EQ(texts->catalogue.count, 1100);
+    // The lines kept make the named texts as a file of 1100 lines would.
+    texts->CopyNamedTexts();
+    EXPECT_EQ(texts->Named(1), "t1");
+    EXPECT_EQ(texts->Named(749), "t749");
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UiTextsLimit,

@@ -153,9 +153,16 @@ LoadReport LoadMainMenu(const FileSource& files, Session& session, Catalogue& ca
     LoadSequence(report, &log).then("textos", [&] {
         return LoadUiTexts(files, log, session.LanguageFolder, catalogue.Texts);
     });
-    if (report.error || stopWhenFailed()) {
+    if (report.error && report.error->kind != ReadErrorKind::Range) {
+        // A "textos" that cannot be read leaves the program without a word
+        // to show: it stops the start as a missing one does.
+        log.startupFailed = true;
+    }
+    if (stopWhenFailed()) {
         return report;
     }
+    // A "textos" longer than the catalogue has had its range error (the
+    // caller shows it); its first 1100 lines are kept and used.
     catalogue.Texts.CopyNamedTexts();
     return report;
 }

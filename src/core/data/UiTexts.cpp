@@ -110,6 +110,7 @@ ReadStatus ReadUiTexts(const FileSource& files, ReadLog& log, std::string_view n
         while (!lines.atEnd()) {
             const std::string_view line = lines.next();
             if (++n > WideTextList::capacity) {
+                list.count = static_cast<int>(WideTextList::capacity);
                 return TooManyLinesError(name, WideTextList::capacity);
             }
             list[n] = TrimRight(line);

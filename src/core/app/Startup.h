@@ -87,7 +87,7 @@ struct StartupTables {
 std::unique_ptr<StartupTables> MakeStartupTables();
 
 // The shared-data initialization, before any screen exists: "chica.bmp" must
-// exist and be readable (the screens decode it later) and "puntos3" fills the
+// be a whole picture (the screens decode it later) and "puntos3" fills the
 // map hit tables. When either fails the report has its error, and the session
 // is marked StartupFailed and SharedDataFailed; the caller shows
 // SharedDataMissingMessage.
@@ -99,8 +99,11 @@ LoadReport InitSharedData(const FileSource& files, Catalogue& catalogue, Session
 // MapPictureMissingMessage); the look pictures (a missing one, or an edition
 // other than "B", fails silently); stop when failed; "heli.bmp" (fails
 // silently); the interface texts "textos" from the language folder; stop when
-// failed; copy the named texts. Failures are marked in the log; a stop sets
-// stoppedByMissingFile.
+// failed; copy the named texts. A picture cut short or that is no picture of
+// its format (IsWholePicture) counts as missing. A "textos" over 1100 lines
+// ends with its range error in the report, and its first 1100 lines are
+// copied all the same; one that cannot be read fails the start. Failures are
+// marked in the log; a stop sets stoppedByMissingFile.
 LoadReport LoadMainMenu(const FileSource& files, Session& session, Catalogue& catalogue, MainMenuTables& menu,
                         ReadLog& log);
 

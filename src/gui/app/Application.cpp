@@ -141,20 +141,8 @@ bool Application::start()
         return false;
     }
 
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        m_session.LargeFontAdjust = screen->logicalDotsPerInch() > 100 ? -2 : 0;
-        const QSize size = screen->size();
-        bool scale = false;
-        if (size != QSize(MainWindow::StageWidth, MainWindow::StageHeight)) {
-            const QString question =
-                ToQString(m_catalogue->Texts.Named(253)) + " " + ToQString(m_catalogue->Texts.Named(254));
-            scale = Messages::askYesNo(m_splash, question, QString(), true) == Messages::Answer::Yes;
-        }
-        if (scale) {
-            m_window->showScaled();
-        } else {
-            m_window->showAtSize();
-        }
+    if (m_fullScreen) {
+        m_window->showScaled();
     } else {
         m_window->showAtSize();
     }
@@ -242,6 +230,23 @@ void Application::createMainMenu()
         about.exec();
     };
     m_navigator->add(ScreenId::MainMenu, m_menu);
+    askDisplay();
+}
+
+void Application::askDisplay()
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    m_session.LargeFontAdjust = screen->logicalDotsPerInch() > 100 ? -2 : 0;
+    // The program is drawn for 1024 x 768; any other screen may show it
+    // full screen, scaled to fit. Asked while the menu is made, with its texts.
+    if (screen->size() != QSize(MainWindow::StageWidth, MainWindow::StageHeight)) {
+        const QString question =
+            ToQString(m_catalogue->Texts.Named(253)) + " " + ToQString(m_catalogue->Texts.Named(254));
+        m_fullScreen = Messages::askYesNo(m_splash, question, QString(), true) == Messages::Answer::Yes;
+    }
 }
 
 void Application::openSection(int door)

@@ -57,6 +57,8 @@ public:
 private:
     void create(ScreenId id);
     void createMainMenu();
+    // The display question, on a screen that is not 1024 x 768.
+    void askDisplay();
     void ready();
     void quit(int code);
 
@@ -78,6 +80,7 @@ private:
     StarMap* m_starMap = nullptr;
     TestDriver* m_driver = nullptr;
     int m_exitCode = 0;
+    bool m_fullScreen = false; // the display question was answered yes
 };
 
 // The program's entry: parses the command line and runs the program.

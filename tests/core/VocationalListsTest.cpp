@@ -65,16 +65,16 @@ TEST_P(VocationalFamiliesOfGroup, ListsTheWayBackThenTheFamilies)
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, VocationalFamiliesOfGroup,
-    ::testing::Values(FamilyCase{1, {"Volver", "Administración y Gestión", "Comercio y Marketing"}, {2, 5, 0}},
-                      // An empty slot in the middle: only the non-zero families are rows,
-                      // GroupRowFamilies keeps the three numbers as they stand.
-                      FamilyCase{4, {"Volver", "Actividades Físicas y Deportivas", "Sanidad"}, {1, 0, 4}},
+    ::testing::Values(FamilyCase{1, {"Volver", "Administración y Gestión", "Comercio y Marketing"}, {2, 5}},
+                      // An empty slot in the middle gives no row: the family after it
+                      // keeps its own row.
+                      FamilyCase{4, {"Volver", "Actividades Físicas y Deportivas", "Sanidad"}, {1, 4}},
                       // The sixth group: its families, then every "|" family without its "|".
                       FamilyCase{6,
                                  {"Volver", "Informática y Comunicaciones", "Comercio y Marketing",
                                   "Textil, Confección y Piel", "Vidrio y Cerámica"},
                                  {3, 5, 6, 7}},
-                      FamilyCase{9, {"Volver"}, {0, 0, 0}}, FamilyCase{0, {}, {}}, FamilyCase{10, {}, {}}));
+                      FamilyCase{9, {"Volver"}, {}}, FamilyCase{0, {}, {}}, FamilyCase{10, {}, {}}));
 
 struct TitlesCase {
     int family;
@@ -155,17 +155,17 @@ TEST_F(VocationalLists, FamilyDescriptionAndTitleJobsFillTheExplanation)
     EXPECT_EQ(browser.openTitle(0), TitleSmr);
 }
 
-TEST_F(VocationalLists, AnEmptySlotShiftsTheFamiliesAndTheirIcons)
+TEST_F(VocationalLists, AnEmptySlotDoesNotShiftTheFamiliesAfterIt)
 {
     FpGmBrowser browser(catalogue(), edition->gm);
     ASSERT_TRUE(browser.clickList(3)); // " 1 0 4": rows Volver, family 1, family 4
-    EXPECT_EQ(browser.groupRowFamilies(), (std::vector<int>{1, 0, 4}));
-    // Row 2 shows family 4 but opens GroupRowFamilies[1], the empty slot.
+    EXPECT_EQ(browser.groupRowFamilies(), (std::vector<int>{1, 4}));
+    // Row 2 shows family 4 and opens it, with its own icon.
+    EXPECT_EQ(browser.listIcons(), (std::vector<int>{43, 1, 2}));
     ASSERT_TRUE(browser.clickList(2));
-    EXPECT_EQ(browser.family(), 0);
-    EXPECT_TRUE(browser.titleRows().empty());
-    // Icons follow GroupRowFamilies: the empty slot keeps the icon chosen last.
-    EXPECT_EQ(browser.listIcons(), (std::vector<int>{43, 1, 1}));
+    EXPECT_EQ(browser.family(), 4);
+    EXPECT_EQ(browser.titleRows().front().title, TitleCuidados);
+    // Rows past the third take the icon of the later families.
     EXPECT_EQ(FamilyRowIcons({3, 5, 6, 7}, 5), (std::vector<int>{43, 39, 32, 3, 9}));
 }
 

@@ -97,16 +97,17 @@ FamilyListing FamiliesOfGroup(const Catalogue& catalogue, const FpGmTables& tabl
     }
     listing.rows.emplace_back(catalogue.Texts.Named(82));
     const TFamilyGroup& g = tables.GmFamilyGroups[static_cast<std::size_t>(group - 1)];
+    // The slots are positions: an empty one gives no row and shifts nothing,
+    // so each row keeps the family whose name it shows.
     for (const std::int32_t family : g.families) {
-        listing.groupRowFamilies.push_back(family);
         if (family != 0) {
             listing.rows.push_back(familyName(catalogue, family));
+            listing.groupRowFamilies.push_back(family);
         }
     }
     // A catalogue without "|" families leaves LastPlainFamily at 0: then there
     // are no other families to append.
     if (group == GroupWithOtherFamilies && catalogue.LastPlainFamily > 0) {
-        listing.groupRowFamilies.resize(2);
         for (int f = catalogue.LastPlainFamily + 1; f <= catalogue.FpGmFamilies.count; ++f) {
             listing.rows.push_back(trimmed(ColumnsFrom(catalogue.FpGmFamilies[static_cast<std::size_t>(f)].view(), 2)));
             listing.groupRowFamilies.push_back(f);

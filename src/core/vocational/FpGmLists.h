@@ -30,11 +30,11 @@ std::vector<TitleRow> TitlesOfFamily(const Catalogue& catalogue, int family);
 std::vector<std::string> GroupRows(const FpGmTables& tables);
 
 // `ListPreFam` at family level after a click on group g (1-based): row 0 is
-// the way back (UiTexts line 82), then the group's non-zero families; for the
-// sixth group the other families (LastPlainFamily + 1 to the last) follow
-// without their "|". GroupRowFamilies holds the group's three numbers at 0..2
-// (0 for an empty slot), overwritten from entry 2 on by the other families for
-// the sixth group. A row k >= 1 opens family GroupRowFamilies[k - 1].
+// the way back (UiTexts line 82), then the group's non-zero families in slot
+// order; for the sixth group the other families (LastPlainFamily + 1 to the
+// last) follow without their "|". GroupRowFamilies holds the family behind
+// each row: row k >= 1 opens family GroupRowFamilies[k - 1]. An empty slot
+// (0) gives no row, so it shifts neither the families after it nor their icons.
 struct FamilyListing {
     std::vector<std::string> rows;
     std::vector<int> groupRowFamilies;

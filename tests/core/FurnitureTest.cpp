@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/scene/Furniture.h"
@@ -298,6 +299,41 @@ INSTANTIATE_TEST_SUITE_P(
                                 7,
                                 7,
                                 {{8, 8, B::Unchanged}, {1, 1, B::Yellow}, {2, 2, B::Navy}}}));
+
+// The stars of the flagged communities grow 1, 2, 3 around their points; each
+// tick draws with the outline and fill the previous tick chose, the first with
+// the canvas's own.
+TEST(PulsingStarsTest, EllipsesGrowAroundTheStarPointsWithThePreviousTicksColours)
+{
+    PulsingStars::Flags flags{};
+    flags[1] = true;  // (102, 141)
+    flags[19] = true; // (136, 174)
+    PulsingStars pulse;
+    pulse.reset();
+    using F = PulsingStars::Fill;
+    const std::vector<std::pair<int, F>> expected = {
+        {1, F::Canvas}, {2, F::Yellow}, {3, F::Navy}, {1, F::Maroon}, {2, F::Yellow},
+    };
+    bool first = true;
+    for (const auto& [a, fill] : expected) {
+        const auto stars = pulse.tick(flags);
+        ASSERT_EQ(stars.size(), 2u);
+        EXPECT_EQ(pulse.a(), a);
+        EXPECT_EQ(stars[0].community, 1);
+        EXPECT_EQ(stars[0].ellipse.left, 102 - a);
+        EXPECT_EQ(stars[0].ellipse.bottom, 141 + a);
+        EXPECT_EQ(stars[1].community, 19);
+        EXPECT_EQ(stars[1].ellipse.right, 136 + a);
+        EXPECT_EQ(stars[0].fill, fill);
+        EXPECT_EQ(stars[1].whiteOutline, !first);
+        first = false;
+    }
+    pulse.reset();
+    const auto again = pulse.tick(flags);
+    EXPECT_EQ(pulse.a(), 1);
+    EXPECT_EQ(again[0].fill, F::Canvas);
+    EXPECT_TRUE(pulse.tick({}).empty());
+}
 
 // ---- Hint bubble ---------------------------------------------------------
 

@@ -242,29 +242,6 @@ TEST_F(VocationalFinder, CommunitiesWithTheTitleGetAStar)
     EXPECT_FALSE(finder->starsRunning());
 }
 
-TEST(VocationalFinderStars, CountersRunOneToThreeAndTheFillFollowsThePreviousTick)
-{
-    std::array<bool, CommunityTotal + 1> flags{};
-    flags[1] = true;  // (102, 141)
-    flags[19] = true; // (136, 174)
-    FinderStars pulse;
-    pulse.reset();
-    const std::vector<std::pair<int, FinderStars::Fill>> expected = {
-        {1, FinderStars::Fill::Maroon}, {2, FinderStars::Fill::Yellow}, {3, FinderStars::Fill::Navy},
-        {1, FinderStars::Fill::Maroon}, {2, FinderStars::Fill::Yellow},
-    };
-    for (const auto& [a, fill] : expected) {
-        const auto stars = pulse.tick(flags);
-        ASSERT_EQ(stars.size(), 2u);
-        EXPECT_EQ(pulse.a(), a);
-        EXPECT_EQ(stars[0].community, 1);
-        EXPECT_EQ(stars[0].ellipse.left, 102 - a);
-        EXPECT_EQ(stars[0].ellipse.bottom, 141 + a);
-        EXPECT_EQ(stars[1].ellipse.right, 136 + a);
-        EXPECT_EQ(stars[0].fill, fill);
-    }
-}
-
 // --- By title ---
 
 TEST_F(VocationalFinder, ByTitleListsEveryTimeACentreNamesTheTitle)

@@ -1,9 +1,11 @@
 // The FP Grado Medio screen on the compiled Spanish edition: the helicopter
 // entrance, the way by title to a title and its stars, the way by place into
 // Cataluña's districts, and leaving.
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -13,9 +15,12 @@
 #include "core/app/Startup.h"
 #include "core/data/Catalogue.h"
 #include "core/data/Files.h"
+#include "core/vocational/CentreFinder.h"
 #include "gui/app/Fonts.h"
 #include "gui/app/Messages.h"
+#include "gui/common/Lists.h"
 #include "gui/common/Pictures.h"
+#include "gui/common/QtText.h"
 #include "gui/vocational/FpGmScreen.h"
 #include "gui/vocational/MapView.h"
 
@@ -47,6 +52,42 @@ class FpGmScreenTest : public QObject {
         const QPoint at = map->toWidget(x, y) - QPoint(1, 1);
         QTest::mouseMove(map, at);
         QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+
+    // By title to "Sistemas Microinformáticos y Redes" (fourth group, second
+    // family, first title), and a click on Madrid.
+    void openMadridCentresOfATitle()
+    {
+        click("botTit2");
+        auto* groups = child<QListWidget>("ListPreFam");
+        pressRow(groups, 3);
+        pressRow(groups, 1);
+        pressRow(child<QListWidget>("ListTitFP"), 0);
+        clickMap("mapa", 114, 87);
+    }
+
+    // The rows a view shows whole, and whether its last one is cut.
+    static bool showsWholeRows(const QAbstractItemView& view, int rowHeight)
+    {
+        return rowHeight > 0 && view.viewport()->height() % rowHeight == 0;
+    }
+
+    // Visible widgets of the screen, other than its frame, that overlap `w`.
+    QStringList overlapping(const QWidget* w) const
+    {
+        QStringList found;
+        for (QWidget* other : m_screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString name = other->objectName();
+            if (other == w || !other->isVisible() || name == "degradeMapa2" || name.startsWith("Til")) {
+                continue;
+            }
+            if (other->geometry().intersects(w->geometry())) {
+                found << name;
+            }
+        }
+        return found;
     }
 
 private Q_SLOTS:
@@ -206,6 +247,307 @@ private Q_SLOTS:
     {
         QTest::mouseClick(child<QPushButton>("botSalir"), Qt::LeftButton);
         QCOMPARE(m_leaves, 1);
+    }
+
+    // A group's slots are positions: with an empty middle slot each family
+    // row still opens the family it names, with its icon; and no family row
+    // is selected before the student picks one.
+    void aGroupWithAnEmptySlotKeepsEachFamilyOnItsRow()
+    {
+        TFamilyGroup& group = m_tables->fpGm.GmFamilyGroups[1];
+        const TFamilyGroup kept = group;
+        const int first = kept.families[0];
+        const int last = kept.families[1];
+        group.families = {first, 0, last};
+        click("botTit2");
+        auto* groups = child<QListWidget>("ListPreFam");
+        pressRow(groups, 1); // the press lands where a family row appears
+        group = kept;
+        QCOMPARE(groups->count(), 3);
+        QVERIFY(groups->selectedItems().isEmpty());
+        QCOMPARE(groups->currentRow(), -1);
+        const auto icons = m_pictures->list(IconPictures);
+        QVERIFY(icons.has_value());
+        const std::vector<int> expected = FamilyRowIcons({first, last}, 3);
+        for (int row = 1; row < 3; ++row) {
+            const QImage shown = groups->item(row)->icon().pixmap(30, 30).toImage();
+            QCOMPARE(shown, icons->frame(expected[static_cast<std::size_t>(row)]).toImage());
+        }
+        pressRow(groups, 2);
+        QCOMPARE(groups->selectedItems().size(), 1);
+        QCOMPARE(groups->currentRow(), 2);
+        auto* titles = child<QListWidget>("ListTitFP");
+        const std::vector<TitleRow> lastTitles = TitlesOfFamily(*m_catalogue, last);
+        QVERIFY(!lastTitles.empty());
+        QCOMPARE(titles->count(), static_cast<int>(lastTitles.size()));
+        QCOMPARE(titles->item(0)->text(), ToQString(lastTitles.front().name));
+    }
+
+    // After a community's centres, each detail button shows its list where
+    // the centres were; a community click brings the centres back.
+    void detailListsTakeThePlaceOfTheCentres()
+    {
+        openMadridCentresOfATitle();
+        auto* grid = child<QTableWidget>("reja");
+        auto* details = child<QListWidget>("listSelFP");
+        auto* heading = child<QLabel>("PanelSelTit");
+        auto* note = child<QLabel>("LabelEjemplos");
+        QVERIFY(grid->isVisible());
+        QVERIFY(note->isVisible());
+        const struct {
+            const char* button;
+            int caption; // 0: none
+        } cases[] = {{"BotRequisitos", 0}, {"BotPuesto", 199}, {"botAsig", 312}};
+        for (const auto& c : cases) {
+            clickMap("mapa", 114, 87);
+            QVERIFY(grid->isVisible());
+            QVERIFY(!details->isVisible());
+            click(c.button);
+            QVERIFY2(details->isVisible(), c.button);
+            QVERIFY2(!grid->isVisible(), c.button);
+            QVERIFY2(!note->isVisible(), c.button);
+            QVERIFY(details->count() > 0);
+            QCOMPARE(heading->text(), c.caption == 0 ? QString() : ToQString(m_catalogue->Texts.Named(c.caption)));
+            QVERIFY2(overlapping(details).isEmpty(), qPrintable(overlapping(details).join(", ")));
+        }
+    }
+
+    // Centre lists line up: the fixed-pitch font, sized so that a name of 44
+    // characters and a telephone of 9 fit side by side, rows without a
+    // telephone over both columns, no horizontal scroll bar, no half rows;
+    // the note on examples just under the grid, over nothing.
+    void theCentreGridLinesUpInFixedPitch()
+    {
+        openMadridCentresOfATitle();
+        auto* grid = child<QTableWidget>("reja");
+        QVERIFY(grid->rowCount() > 2);
+        QVERIFY(QFontInfo(grid->font()).fixedPitch());
+        QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        QVERIFY(showsWholeRows(*grid, grid->verticalHeader()->defaultSectionSize()));
+        const QFontMetrics metrics(grid->font());
+        const int margins = 2 * CellTextMargin;
+        QVERIFY(metrics.horizontalAdvance(QString(1 + 44, 'M')) + margins <= grid->columnWidth(0));
+        QVERIFY(metrics.horizontalAdvance(QString(9, '0')) + margins <= grid->columnWidth(1));
+        QVERIFY(grid->columnWidth(0) + grid->columnWidth(1) <= grid->viewport()->width());
+        int spanned = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const bool telephone = !grid->item(r, 1)->text().isEmpty();
+            QCOMPARE(grid->columnSpan(r, 0), telephone ? 1 : 2);
+            spanned += telephone ? 0 : 1;
+            int width = 0;
+            for (int c = 0; c < grid->columnSpan(r, 0); ++c) {
+                width += grid->columnWidth(c);
+            }
+            QVERIFY2(QFontMetrics(grid->item(r, 0)->font()).horizontalAdvance(grid->item(r, 0)->text()) + margins <=
+                         width,
+                     qPrintable(grid->item(r, 0)->text()));
+        }
+        QVERIFY(spanned > 0); // Madrid's centres come under the headings of its places
+        auto* note = child<QLabel>("LabelEjemplos");
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains("ejemplo"));
+        QVERIFY(note->geometry().top() > grid->geometry().bottom());
+        QVERIFY(note->sizeHint().width() <= note->width());
+        QVERIFY2(overlapping(note).isEmpty(), qPrintable(overlapping(note).join(", ")));
+    }
+
+    // A star pulses at its point within the pulse's own size, scaled with
+    // the map: it never covers the small communities around it.
+    void starsScaleWithTheMapAndNoMore()
+    {
+        click("botTit2");
+        auto* groups = child<QListWidget>("ListPreFam");
+        pressRow(groups, 3);
+        pressRow(groups, 1);
+        pressRow(child<QListWidget>("ListTitFP"), 0);
+        QVERIFY(m_screen->finder().communityHasTitle()[13]);
+        auto* map = child<MapView>("mapa");
+        const MapView plain("plain", m_pictures->bitmap("mapa"), map->scale());
+        for (int tick = 0; tick < 3 && m_screen->finder().stars().a() != 3; ++tick) {
+            m_screen->tickStars(); // up to the third size, the largest
+        }
+        QCOMPARE(m_screen->finder().stars().a(), 3);
+        const MapPoint madrid = CommunityStarPoints[12];
+        const QPointF centre(madrid.x * map->scale(), madrid.y * map->scale());
+        double reach = 0;
+        for (int y = static_cast<int>(centre.y()) - 14; y <= static_cast<int>(centre.y()) + 14; ++y) {
+            for (int x = static_cast<int>(centre.x()) - 14; x <= static_cast<int>(centre.x()) + 14; ++x) {
+                if (map->canvas().pixel(x, y) != plain.canvas().pixel(x, y)) {
+                    reach = std::max(reach, std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()));
+                }
+            }
+        }
+        // Three picture pixels and the outline, at 1.5 times.
+        QVERIFY2(reach >= 3 * map->scale(), qPrintable(QString::number(reach)));
+        QVERIFY2(reach <= 4 * map->scale() + 1, qPrintable(QString::number(reach)));
+    }
+
+    // The map's tooltip goes when the mouse leaves the map, for the grid or
+    // the background.
+    void theMapTooltipGoesWhenTheMouseLeaves()
+    {
+        click("botLug2");
+        auto* map = child<MapView>("mapa");
+        auto* tip = child<QLabel>("PanelMapa");
+        auto* grid = child<QTableWidget>("reja");
+        QVERIFY(grid->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+        for (QWidget* away : {static_cast<QWidget*>(grid->viewport()), child<QWidget>("degradeMapa2")}) {
+            QTest::mouseMove(map, map->toWidget(114, 87));
+            QVERIFY(tip->isVisible());
+            QCOMPARE(tip->text(), QString("Madrid"));
+            const QPoint inside = away == grid->viewport() ? QPoint(40, 40) : QPoint(700, 650);
+            QTest::mouseMove(away, inside);
+            QVERIFY2(!tip->isVisible(), qPrintable(away->objectName()));
+        }
+    }
+
+    // The first click on a locality brings its first centre to the top of
+    // the grid, as the telephone toggle does.
+    void theFirstClickOnALocalityShowsItsCentresAtTheTop()
+    {
+        click("botLug2");
+        auto* grid = child<QTableWidget>("reja");
+        const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+        const int visibleRows = (grid->height() - 2 * grid->frameWidth()) / rowHeight;
+        // A place of Andalucía and a locality whose centres can stand at the top.
+        CentreFinder probe(*m_catalogue, FpGmFinderConfig(*m_catalogue));
+        probe.startByPlace();
+        probe.clickCommunityMapAt(102, 141);
+        int place = -1;
+        int locality = -1;
+        int top = 0;
+        const int places = static_cast<int>(probe.placeListRows().size());
+        for (int p = 0; p < places && locality < 0; ++p) {
+            probe.clickPlaceList(p);
+            for (int l = static_cast<int>(probe.placeListRows().size()) - 1; l > 0 && locality < 0; --l) {
+                probe.clickPlaceList(l);
+                if (probe.gridTopRow() > 0 &&
+                    probe.gridTopRow() + visibleRows <= static_cast<int>(probe.gridRows().size())) {
+                    place = p;
+                    locality = l;
+                    top = probe.gridTopRow();
+                }
+            }
+            probe.back();
+        }
+        QVERIFY2(locality > 0, "no locality of Andalucía lists its centres after another's");
+
+        clickMap("mapa", 102, 141);
+        auto* list = child<QListWidget>("ListSelLugFP");
+        QVERIFY(list->isVisible());
+        QVERIFY(showsWholeRows(*list, list->sizeHintForRow(0)));
+        list->scrollToItem(list->item(place));
+        pressRow(list, place);
+        list->scrollToItem(list->item(locality));
+        pressRow(list, locality);
+        QCOMPARE(m_screen->finder().gridTopRow(), top);
+        QCOMPARE(grid->rowAt(0), top);
+        QVERIFY(grid->item(top, 0)->text().startsWith('-'));
+        QVERIFY(child<QLabel>("LabelEjemplos")->isVisible());
+        QTest::mouseClick(child<QPushButton>("BotTelefono"), Qt::LeftButton);
+        QCOMPARE(grid->rowAt(0), top);
+        QVERIFY(!grid->item(top, 1)->text().isEmpty());
+    }
+
+    // Barcelona's areas show whole rows; their heading row cannot be chosen.
+    void barcelonaListShowsWholeRows()
+    {
+        click("botLug2");
+        clickMap("mapa", 196, 66);
+        clickMap("mapac", 167, 130);
+        auto* areas = child<QListWidget>("listBarcelona");
+        QVERIFY(areas->isVisible());
+        QVERIFY(areas->count() > 5);
+        QVERIFY(showsWholeRows(*areas, areas->sizeHintForRow(0)));
+        QVERIFY(!(areas->item(4)->flags() & Qt::ItemIsSelectable));
+        QVERIFY2(overlapping(areas).isEmpty(), qPrintable(overlapping(areas).join(", ")));
+    }
+
+    // The sliding hint and its small helicopter belong to the by-title way:
+    // not on the start page, not by place.
+    void theTitleHintStaysInTheByTitleWay()
+    {
+        auto* hint = child<QLabel>("LabAyuGM");
+        auto* heli = child<QLabel>("HeliPeque");
+        const auto slideIn = [&] {
+            m_session->ShowTitleHint = true;
+            click("botTit2");
+            for (int tick = 0; tick < 3; ++tick) {
+                m_screen->tickSlide(); // on its way in
+            }
+            QVERIFY(hint->isVisible());
+            QVERIFY(heli->isVisible());
+        };
+        slideIn();
+        click("BotRetrocederFP"); // the start page
+        QVERIFY(child<QPushButton>("botLug2")->isVisible());
+        QVERIFY(!hint->isVisible());
+        QVERIFY(!heli->isVisible());
+        slideIn();
+        click("BotRetrocederFP");
+        click("botLug2");
+        QVERIFY(!hint->isVisible());
+        QVERIFY(!heli->isVisible());
+    }
+
+    // Leaving the start page while the helicopter still carries a button
+    // ends the entrance: back on the start page, every button is in its place.
+    void leavingDuringTheEntranceLeavesTheButtonsInPlace()
+    {
+        m_screen.reset();
+        m_session->AnimatedEntrance = true;
+        m_screen = std::make_unique<FpGmScreen>(*m_catalogue, m_tables->fpGm, *m_session, *m_pictures, nullptr);
+        m_screen->leave = [this] { ++m_leaves; };
+        m_screen->show();
+        const auto carry = [this](int ticks) {
+            for (int tick = 0; tick < ticks; ++tick) {
+                m_screen->tickHelicopter();
+            }
+        };
+        const auto point = [this](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                m_screen->tickPointer();
+            }
+        };
+        carry(36);
+        point(8);
+        for (int tick = 0; tick < 10; ++tick) {
+            m_screen->tickHelicopter(); // the second button half off the screen
+        }
+        QVERIFY(child<QPushButton>("botLug2")->x() < 0);
+        click("botTit2");
+        click("BotRetrocederFP");
+        for (const auto& [name, at] : {std::pair{"botTit2", QPoint(240, 130)}, std::pair{"botLug2", QPoint(240, 250)},
+                                       std::pair{"botSalir", QPoint(240, 370)}}) {
+            QVERIFY2(child<QPushButton>(name)->isVisible(), name);
+            QCOMPARE(child<QPushButton>(name)->pos(), at);
+        }
+        QVERIFY(!child<QLabel>("he")->isVisible());
+        // Leaving the section while the character still points at the last
+        // button: the next visit is right too.
+        m_screen->hide();
+        m_session->AnimatedEntrance = true;
+        m_screen->show();
+        carry(36);
+        point(8);
+        carry(36);
+        point(3);
+        QVERIFY(child<QPushButton>("botSalir")->isVisible());
+        QVERIFY(child<QLabel>("Puntero")->isVisible());
+        click("botSalir");
+        QCOMPARE(m_leaves, 1);
+        m_screen->hide();
+        m_screen->show();
+        for (const auto& [name, at] : {std::pair{"botTit2", QPoint(240, 130)}, std::pair{"botLug2", QPoint(240, 250)},
+                                       std::pair{"botSalir", QPoint(240, 370)}}) {
+            QVERIFY2(child<QPushButton>(name)->isVisible(), name);
+            QCOMPARE(child<QPushButton>(name)->pos(), at);
+        }
+        for (const char* name : {"he", "Puntero", "CajaGuia"}) {
+            QVERIFY2(!child<QLabel>(name)->isVisible(), name);
+        }
     }
 };
 

@@ -109,6 +109,42 @@ StarPulse::Step StarPulse::tick()
     return step;
 }
 
+void PulsingStars::reset()
+{
+    *this = PulsingStars{};
+}
+
+std::vector<PulsingStars::Star> PulsingStars::tick(const Flags& flags)
+{
+    const StarPulse::Step step = m_pulse.tick();
+    m_a = step.halfWidth;
+    m_b = step.halfHeight;
+    std::vector<Star> stars;
+    for (int c = 1; c <= CommunityTotal; ++c) {
+        if (!flags[static_cast<std::size_t>(c)]) {
+            continue;
+        }
+        const MapPoint p = CommunityStarPoints[static_cast<std::size_t>(c - 1)];
+        stars.push_back({c, MapRect{p.x - m_a, p.y - m_b, p.x + m_a, p.y + m_b}, m_fill, m_whiteOutline});
+    }
+    // The outline and fill of the next tick's ellipses.
+    m_whiteOutline = true;
+    switch (step.brush) {
+    case StarPulse::Brush::Yellow:
+        m_fill = Fill::Yellow;
+        break;
+    case StarPulse::Brush::Navy:
+        m_fill = Fill::Navy;
+        break;
+    case StarPulse::Brush::Maroon:
+        m_fill = Fill::Maroon;
+        break;
+    case StarPulse::Brush::Unchanged:
+        break;
+    }
+    return stars;
+}
+
 HintBubbleGeometry BubbleForText(int textWidth, int textHeight)
 {
     HintBubbleGeometry bubble;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -81,5 +82,37 @@ struct HintBubbleGeometry {
     [[nodiscard]] MapRect textArea() const { return {5, 27, width - 5, height - 5}; }
 };
 HintBubbleGeometry BubbleForText(int textWidth, int textHeight);
+
+// The pulsing stars of a community map (the finder's map and the star map
+// window). Each tick gives, for every flagged community, an ellipse from
+// (x - p, y - q) to (x + p, y + q) around its star point, with the outline and
+// fill that the previous tick chose (white, and yellow, navy or maroon by
+// phase); the first tick draws with the canvas's own black and white. The
+// drawings stay on the picture, so a small star lies over the larger one.
+class PulsingStars {
+public:
+    enum class Fill { Canvas, Yellow, Navy, Maroon };
+    struct Star {
+        int community = 0;
+        MapRect ellipse;
+        Fill fill = Fill::Canvas;
+        bool whiteOutline = false; // else the canvas's black
+    };
+    using Flags = std::array<bool, CommunityTotal + 1>; // community c at c; entry 0 unused
+
+    // The plain picture again: the counters and colours start afresh.
+    void reset();
+    // One tick of `TimerEstrellas` (200 ms).
+    std::vector<Star> tick(const Flags& flags);
+    [[nodiscard]] int a() const { return m_a; }
+    [[nodiscard]] int b() const { return m_b; }
+
+private:
+    StarPulse m_pulse;
+    int m_a = 0;
+    int m_b = 0;
+    Fill m_fill = Fill::Canvas;
+    bool m_whiteOutline = false;
+};
 
 } // namespace senvara

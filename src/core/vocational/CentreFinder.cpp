@@ -23,6 +23,8 @@ constexpr int ZoneTooltipWidth = 250;
 constexpr int DistrictGroup = 4;
 constexpr int ZoneGroup = 2;
 constexpr const char* ZonePlaceName = "Madrid";
+constexpr int NoCentreLine = 292;          // "Ninguno en esta comunidad"
+constexpr int PrintSelectionHeading = 321; // the title sheet's heading while its communities are chosen
 
 bool inMap(int x, int y, int height)
 {
@@ -52,46 +54,6 @@ const TextList* listOfGroup(const FinderConfig& config, int group)
 }
 
 } // namespace
-
-// --- Stars ---
-
-void FinderStars::reset()
-{
-    m_pulse = StarPulse{};
-    m_a = 0;
-    m_b = 0;
-    m_fill = Fill::Maroon;
-}
-
-std::vector<FinderStars::Star> FinderStars::tick(const std::array<bool, CommunityTotal + 1>& flags)
-{
-    const StarPulse::Step step = m_pulse.tick();
-    m_a = step.halfWidth;
-    m_b = step.halfHeight;
-    std::vector<Star> stars;
-    for (int c = 1; c <= CommunityTotal; ++c) {
-        if (!flags[static_cast<std::size_t>(c)]) {
-            continue;
-        }
-        const MapPoint p = CommunityStarPoints[static_cast<std::size_t>(c - 1)];
-        stars.push_back({c, MapRect{p.x - m_a, p.y - m_b, p.x + m_a, p.y + m_b}, m_fill});
-    }
-    // The colour for the next tick's ellipses.
-    switch (step.brush) {
-    case StarPulse::Brush::Yellow:
-        m_fill = Fill::Yellow;
-        break;
-    case StarPulse::Brush::Navy:
-        m_fill = Fill::Navy;
-        break;
-    case StarPulse::Brush::Maroon:
-        m_fill = Fill::Maroon;
-        break;
-    case StarPulse::Brush::Unchanged:
-        break;
-    }
-    return stars;
-}
 
 // --- Finder ---
 
@@ -267,7 +229,7 @@ FinderStep CentreFinder::chooseCommunity()
         m_rows = std::move(result.rows);
         step.error = std::move(result.error);
         if (m_rows.empty() && !step.error) {
-            m_rows.push_back({std::string(m_catalogue.Texts.Named(292)), "", 0});
+            m_rows.push_back({std::string(m_catalogue.Texts.Named(NoCentreLine)), "", 0});
             step.beep = m_config.beepOnEmptyList;
         }
         m_topRow = 0;
@@ -651,6 +613,9 @@ std::string CentreFinder::choicePanel() const
 
 std::string CentreFinder::titlePanel() const
 {
+    if (m_printSelecting) {
+        return std::string(m_catalogue.Texts.Named(PrintSelectionHeading));
+    }
     switch (m_mode) {
     case FinderMode::ByTitle:
         return m_community > 0 ? std::string(m_catalogue.Texts.Named(323)) : std::string();
@@ -681,6 +646,22 @@ std::vector<GridRow> CentreFinder::gridRows() const
         }
     }
     return rows;
+}
+
+bool CentreFinder::centresListed() const
+{
+    if (!m_artsLines.empty()) {
+        return true;
+    }
+    if (!m_gridShown || m_rows.empty()) {
+        return false;
+    }
+    return !(m_rows.size() == 1 && m_rows.front().text == m_catalogue.Texts.Named(NoCentreLine));
+}
+
+bool CentreFinder::barcelonaRowIsHeading(int row)
+{
+    return row == InertBarcelonaRow;
 }
 
 int CentreFinder::titleAtRow(int row) const

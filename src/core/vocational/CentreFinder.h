@@ -50,30 +50,6 @@ enum class FinderBack {
     Left,    // the finder was at its first step and is now idle: the screen goes back itself
 };
 
-// The pulsing stars: two counters that run 1, 2, 3, 1, ... and the fill
-// colour chosen on the previous tick.
-class FinderStars {
-public:
-    enum class Fill { Yellow, Navy, Maroon };
-    struct Star {
-        int community = 0;
-        MapRect ellipse; // (x - a, y - b) to (x + a, y + b) around the star point
-        Fill fill = Fill::Maroon;
-    };
-
-    void reset();
-    // One tick of `TimerEstrellas` (200 ms): the ellipses to draw for the flagged communities.
-    std::vector<Star> tick(const std::array<bool, CommunityTotal + 1>& flags);
-    [[nodiscard]] int a() const { return m_a; }
-    [[nodiscard]] int b() const { return m_b; }
-
-private:
-    StarPulse m_pulse; // the counters and colours the star map's stars also use
-    int m_a = 0;
-    int m_b = 0;
-    Fill m_fill = Fill::Maroon;
-};
-
 // The centre finder by map, one per screen. Its operations are the student's
 // steps (mouse moves and clicks on the maps, the place list, the grid and the
 // buttons); after each the screen shows what the accessors give.
@@ -173,24 +149,31 @@ public:
 
     // What `PanelCarSel` shows in by-place mode (the place, the district, "Madrid").
     [[nodiscard]] std::string choicePanel() const;
-    // What `PanelSelTit` shows: line 323 by title once a community is chosen,
-    // line 294 (or the place) by place.
+    // What `PanelSelTit` shows: line 321 while the communities of a title
+    // sheet are being chosen; else line 323 by title once a community is
+    // chosen, line 294 (or the place) by place.
     [[nodiscard]] std::string titlePanel() const;
 
     [[nodiscard]] const std::array<bool, CommunityTotal + 1>& communityHasTitle() const { return m_hasTitle; }
     [[nodiscard]] bool starsRunning() const { return m_starsRunning; }
-    FinderStars& stars() { return m_stars; }
+    PulsingStars& stars() { return m_stars; }
 
     // The rows `ListSelLugFP` shows (places, or localities in the locality step).
     [[nodiscard]] const std::vector<std::string>& placeListRows() const { return m_listRows; }
     [[nodiscard]] bool placeListShown() const;
     [[nodiscard]] std::vector<std::string> barcelonaRows() const;
+    // The row of `listBarcelona` (0-based) that heads Barcelona's own
+    // districts: a click on it does nothing.
+    [[nodiscard]] static bool barcelonaRowIsHeading(int row);
 
     // The grid `reja`: its rows (the telephone column filled only when shown),
     // its top row, and whether it is on show.
     [[nodiscard]] std::vector<GridRow> gridRows() const;
     [[nodiscard]] int gridTopRow() const { return m_topRow; }
     [[nodiscard]] bool gridShown() const { return m_gridShown; }
+    // The grid, or the arts lines, list centres (not only "Ninguno en esta
+    // comunidad", nor an empty grid): the screen says they are examples.
+    [[nodiscard]] bool centresListed() const;
     // RowTitles at a grid row (0 outside).
     [[nodiscard]] int titleAtRow(int row) const;
     // The arts lines that replace the grid in arts mode (`ListSel`).
@@ -244,7 +227,7 @@ private:
 
     std::array<bool, CommunityTotal + 1> m_hasTitle{};
     bool m_starsRunning = false;
-    FinderStars m_stars;
+    PulsingStars m_stars;
 
     bool m_printSelecting = false;
     std::vector<int> m_chosen;

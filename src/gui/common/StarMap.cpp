@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
+
+#include <algorithm>
 
 #include "core/data/Catalogue.h"
 #include "core/text/Text.h"
 #include "gui/common/ListScroll.h"
 #include "gui/common/QtText.h"
+#include "gui/common/Stars.h"
 
 namespace senvara {
 
@@ -17,21 +19,6 @@ namespace {
 
 constexpr QSize kMapSize{281, 196};
 constexpr int kBelowMap = 10;
-
-QColor BrushColour(StarPulse::Brush brush, const QColor& current)
-{
-    switch (brush) {
-    case StarPulse::Brush::Yellow:
-        return Qt::yellow;
-    case StarPulse::Brush::Navy:
-        return QColor(0, 0, 128);
-    case StarPulse::Brush::Maroon:
-        return QColor(128, 0, 0);
-    case StarPulse::Brush::Unchanged:
-        break;
-    }
-    return current;
-}
 
 } // namespace
 
@@ -106,20 +93,9 @@ void StarMap::hideMap()
 
 void StarMap::tick()
 {
-    const StarPulse::Step step = m_pulse.tick();
-    {
-        QPainter painter(&m_canvas);
-        painter.setPen(m_pen);
-        painter.setBrush(m_brush);
-        for (std::size_t i = 0; i < m_flags.size(); ++i) {
-            if (m_flags[i]) {
-                const MapPoint at = CommunityStarPoints[i];
-                painter.drawEllipse(QPoint(at.x, at.y), step.halfWidth, step.halfHeight);
-            }
-        }
-    }
-    m_pen = Qt::white;
-    m_brush = BrushColour(step.brush, m_brush);
+    PulsingStars::Flags flags{};
+    std::copy(m_flags.begin(), m_flags.end(), flags.begin() + 1);
+    DrawStars(m_canvas, m_stars.tick(flags));
     m_picture->setPixmap(QPixmap::fromImage(m_canvas));
 }
 

@@ -75,9 +75,7 @@ private:
     QLabel* m_picture;
     QLabel* m_panel;
     QTimer m_timer;
-    StarPulse m_pulse;
-    QColor m_pen{Qt::black};
-    QColor m_brush{Qt::white};
+    PulsingStars m_stars;
     StarFlags m_flags{};
     ListRows m_rows{};
     int m_region = 0;

@@ -14,6 +14,7 @@
 #include "core/vocational/Printouts.h"
 #include "gui/app/Messages.h"
 #include "gui/common/Blink.h"
+#include "gui/common/Lists.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/Printer.h"
 #include "gui/common/QtText.h"
@@ -25,6 +26,11 @@ namespace senvara {
 namespace {
 
 const QColor kListColour(241, 217, 192);
+
+// Where the helicopter leaves the three start buttons, one under the other.
+constexpr QPoint kFirstButton{240, 130};
+constexpr int kButtonStep = 120;
+constexpr int kTextListHeight = 430; // listSelFP at most; it shows whole rows
 
 } // namespace
 
@@ -85,9 +91,9 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
     // The start page's three ways in.
     QFont big("Arial", 14);
     big.setBold(true);
-    m_botTit2 = button("botTit2", 190, QRect(240, 130, 280, 60));
-    m_botLug2 = button("botLug2", 276, QRect(240, 250, 280, 60));
-    m_botSalir = button("botSalir", 54, QRect(240, 370, 280, 60));
+    m_botTit2 = button("botTit2", 190, QRect(kFirstButton, QSize(280, 60)));
+    m_botLug2 = button("botLug2", 276, QRect(kFirstButton + QPoint(0, kButtonStep), QSize(280, 60)));
+    m_botSalir = button("botSalir", 54, QRect(kFirstButton + QPoint(0, 2 * kButtonStep), QSize(280, 60)));
     for (QPushButton* b : {m_botTit2, m_botLug2, m_botSalir}) {
         b->setFont(big);
     }
@@ -177,8 +183,8 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
     });
     m_listFPExpli = list("ListFPExpli", QRect(510, 320, 460, 6 * 20 + 6));
     m_listSelFP = list("listSelFP", QRect(60, 146, 440, 430));
-    QFont comic("Comic Sans MS", 10 + m_session.LargeFontAdjust);
-    m_listSelFP->setFont(comic);
+    fillText({}, false);
+    m_listSelFP->hide();
 
     m_botRequisitos = button("BotRequisitos", 29, QRect(60, 590, 140, 34));
     m_botPuesto = button("BotPuesto", 191, QRect(210, 590, 140, 34));
@@ -246,8 +252,30 @@ void FpGmScreen::setStartButtons(bool visible)
     }
 }
 
+void FpGmScreen::hideTitleHint()
+{
+    m_slideTimer.stop();
+    m_labAyuGM->hide();
+    m_heliPeque->hide();
+}
+
+void FpGmScreen::finishEntrance()
+{
+    // The helicopter may still be on its way: every button goes to its place.
+    m_heliTimer.stop();
+    m_heli->hide();
+    closeGuideBox();
+    m_botTit2->move(kFirstButton);
+    m_botLug2->move(kFirstButton + QPoint(0, kButtonStep));
+    m_botSalir->move(kFirstButton + QPoint(0, 2 * kButtonStep));
+    m_heliStep = 0;
+    m_heliButton = 1;
+    m_heliRow = 0;
+}
+
 void FpGmScreen::hideAllBrowse()
 {
+    hideTitleHint();
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_panelSelTit, m_panelCarSel, m_listPreFam, m_listTitFP, m_listFPExpli, m_labelTitulo, m_labelTitulo2,
              m_listSelFP, m_botRequisitos, m_botPuesto, m_botAsig, m_botImprimir, m_botRetroceder}) {
@@ -277,9 +305,7 @@ void FpGmScreen::enter()
         m_session.GmQuestionnaireRequested = false;
         Messages::inform(this, "El cuestionario de Grado Medio todavía no está disponible en esta versión de Senvara.");
     }
-    m_heliStep = 0;
-    m_heliButton = 1;
-    m_heliRow = 0;
+    finishEntrance();
     if (m_session.AnimatedEntrance) {
         // The helicopter brings the three buttons, the first time only.
         m_session.AnimatedEntrance = false;
@@ -391,9 +417,7 @@ void FpGmScreen::tickSlide()
 void FpGmScreen::byTitle()
 {
     setStartButtons(false);
-    closeGuideBox();
-    m_heliTimer.stop();
-    m_heli->hide();
+    finishEntrance();
     hideAllBrowse();
     m_titleOpen = false;
     m_browser->start();
@@ -422,19 +446,26 @@ void FpGmScreen::showBrowseList()
         }
         m_listPreFam->addItem(item);
     }
+    m_listPreFam->clearSelection();
+    m_listPreFam->setCurrentIndex(QModelIndex());
     m_listPreFam->show();
     m_panelSelTit->setText(ToQString(m_browser->titlePanel()));
 }
 
 bool FpGmScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_listPreFam->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        return true; // the press before it chose the row; the second press of a double click does nothing more
+    }
     if (watched == m_listPreFam->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_listPreFam->indexAt(mouse->position().toPoint());
-        if (index.isValid()) {
+        if (index.isValid() && mouse->button() == Qt::LeftButton) {
             clickPreFam(index.row());
         }
-        return false;
+        // The screen chooses what stays selected: the list would otherwise
+        // select the row under the mouse in the list just rebuilt.
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -454,9 +485,7 @@ void FpGmScreen::clickPreFam(int row)
         showBrowseList();
         return;
     }
-    for (int i = 0; i < m_listPreFam->count(); ++i) {
-        m_listPreFam->item(i)->setSelected(i == row);
-    }
+    m_listPreFam->setCurrentRow(row); // only the family clicked stays selected
     showTitles();
 }
 
@@ -489,9 +518,6 @@ void FpGmScreen::showExplanation()
 void FpGmScreen::openTitle(int title)
 {
     closeGuideBox();
-    m_slideTimer.stop();
-    m_labAyuGM->hide();
-    m_heliPeque->hide();
     hideAllBrowse();
     setStartButtons(false);
     m_titleOpen = true;
@@ -514,17 +540,26 @@ void FpGmScreen::showDetail(TitleDetail detail)
 {
     const DetailList details = TitleDetails(m_catalogue, m_browser->selectedTitle(), detail);
     m_panelSelTit->setText(ToQString(details.caption));
+    // The list takes the place of a community's centres.
+    m_finder->hideGrid();
     fillText(details.lines, false);
 }
 
 void FpGmScreen::fillText(const std::vector<std::string>& lines, bool fixedPitch)
 {
     m_listSelFP->clear();
-    m_listSelFP->setFont(fixedPitch ? QFont("Courier New", 9) : QFont("Comic Sans MS", 10 + m_session.LargeFontAdjust));
+    m_listSelFP->resize(m_listSelFP->width(), kTextListHeight);
+    // A printed sheet keeps its columns: the fixed-pitch font at the size
+    // where its widest line fits.
+    const QFont font = fixedPitch ? FixedPitchFontFor(PrintLineWidth, RowWidth(*m_listSelFP) - 2 * CellTextMargin)
+                                  : QFont("Comic Sans MS", 10 + m_session.LargeFontAdjust);
+    m_listSelFP->setFont(font);
+    FitWholeRows(*m_listSelFP, RowHeightFor(font), kTextListHeight);
     for (const std::string& line : lines) {
         m_listSelFP->addItem(ToQStringTrimmed(line));
     }
     m_listSelFP->show();
+    m_listSelFP->raise();
 }
 
 void FpGmScreen::tickStars()
@@ -540,9 +575,7 @@ CentreFinder& FpGmScreen::finder()
 void FpGmScreen::byPlace()
 {
     setStartButtons(false);
-    closeGuideBox();
-    m_heliTimer.stop();
-    m_heli->hide();
+    finishEntrance();
     hideAllBrowse();
     m_finder->startByPlace();
     m_botRetroceder->show();
@@ -585,11 +618,7 @@ void FpGmScreen::back()
 
 void FpGmScreen::goOut()
 {
-    closeGuideBox();
-    m_slideTimer.stop();
-    m_labAyuGM->hide();
-    m_heliPeque->hide();
-    m_heliTimer.stop();
+    finishEntrance();
     m_finder->leave();
     hideAllBrowse();
     m_titleOpen = false;
@@ -602,6 +631,11 @@ void FpGmScreen::goOut()
 void FpGmScreen::print()
 {
     if (m_printer == nullptr) {
+        return;
+    }
+    if (m_finder->printPanelShown()) {
+        // Printing while the communities are being chosen prints those chosen.
+        m_finder->acceptPrintPanel();
         return;
     }
     if (m_finder->core().mode() == FinderMode::ByPlace) {
@@ -632,7 +666,8 @@ void FpGmScreen::printTitleSheet(const std::optional<std::vector<int>>& communit
         return;
     }
     fillText(sheet.printout.lines, true);
-    m_finder->hideGrid();
+    m_panelSelTit->setText(text(321));
+    m_finder->hideGrid(true);
     ReportContext context;
     context.CentreName = m_session.CentreName;
     context.HeaderLabel = std::string(m_catalogue.Texts.Named(175));

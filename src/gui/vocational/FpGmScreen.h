@@ -76,6 +76,10 @@ private:
     void printTitleSheet(const std::optional<std::vector<int>>& communities);
     void fillText(const std::vector<std::string>& lines, bool fixedPitch);
     void hideAllBrowse();
+    // The sliding title hint and its small helicopter belong to the by-title way.
+    void hideTitleHint();
+    // Ends the helicopter entrance with every start button in its place.
+    void finishEntrance();
     void setStartButtons(bool visible);
     QPushButton* button(const char* name, int line, const QRect& geometry);
     QListWidget* list(const char* name, const QRect& geometry, int rowHeight = 0);

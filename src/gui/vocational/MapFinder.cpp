@@ -7,6 +7,8 @@
 #include <QTableWidget>
 
 #include "core/data/Catalogue.h"
+#include "gui/app/Messages.h"
+#include "gui/common/Lists.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
@@ -19,17 +21,17 @@ namespace {
 const QColor kListColour(241, 217, 192);
 const QColor kGridColour(192, 220, 206);
 
-QColor starColour(FinderStars::Fill fill)
-{
-    switch (fill) {
-    case FinderStars::Fill::Yellow:
-        return Qt::yellow;
-    case FinderStars::Fill::Navy:
-        return QColor(0, 0, 128);
-    default:
-        return QColor(128, 0, 0);
-    }
-}
+// The centres, their telephones and what each teaches are made up for the
+// edition: wherever centres are listed the student is told so.
+const char* const kExamplesNote = "Centros y teléfonos de ejemplo: consulta la oferta oficial de tu comunidad.";
+constexpr int kNoteHeight = 18;
+constexpr int kChooseCommunityFirst = 585; // "Elige antes una comunidad en el mapa."
+
+// The centre grid's columns in characters: "-" and the centre's name, then
+// the telephone; a row without a telephone (a heading, a title the centre
+// teaches) may run over the telephone column.
+const std::vector<int> kGridColumns{1 + 44 + 1, 9};
+constexpr int kWidestGridRow = 60;
 
 QString text(const Catalogue& catalogue, int line)
 {
@@ -66,6 +68,9 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
             [this](int x, int y) { showTooltip(m_finder->hoverDistrictMap(x, y), m_mapac, x, y); });
     connect(m_mapam, &MapView::hovered, this,
             [this](int x, int y) { showTooltip(m_finder->hoverZoneMap(x, y), m_mapam, x, y); });
+    for (MapView* map : {m_mapa, m_mapac, m_mapam}) {
+        connect(map, &MapView::left, m_panelMapa, &QWidget::hide);
+    }
     connect(m_mapa, &MapView::clicked, this, [this](int, int) {
         m_panelMapa->hide();
         m_finder->clickCommunityMap();
@@ -88,19 +93,25 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     m_reja = new QTableWidget(screen);
     m_reja->setObjectName("reja");
     m_reja->setGeometry(layout.grid);
-    m_reja->setColumnCount(2);
     m_reja->horizontalHeader()->hide();
     m_reja->verticalHeader()->hide();
-    m_reja->setColumnWidth(0, layout.grid.width() - 95);
-    m_reja->horizontalHeader()->setStretchLastSection(true);
-    m_reja->verticalHeader()->setDefaultSectionSize(20);
     m_reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_reja->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_reja->setShowGrid(false);
-    m_reja->setWordWrap(false);
-    m_reja->setFont(QFont("Arial", 9));
+    SetUpFixedColumnGrid(*m_reja, kGridColumns, kWidestGridRow, layout.grid.height());
     SetBackgroundColour(m_reja, kGridColour);
     m_reja->hide();
+    m_examples = new QLabel(QString::fromUtf8(kExamplesNote), screen);
+    m_examples->setObjectName("LabelEjemplos");
+    m_examples->setGeometry(m_reja->x(), m_reja->geometry().bottom() + 3, m_reja->width(), kNoteHeight);
+    {
+        QFont f("Arial", 8);
+        f.setItalic(true);
+        m_examples->setFont(f);
+        m_examples->setWordWrap(false);
+        m_examples->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_examples->hide();
+    }
     connect(m_reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (m_finder->mode() != FinderMode::ByPlace) {
             return;
@@ -112,11 +123,13 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     });
 
     m_listSelLugFP = list("ListSelLugFP", layout.placeList);
+    FitWholeRows(*m_listSelLugFP, RowHeightFor(m_listSelLugFP->font()), layout.placeList.height());
     connect(m_listSelLugFP, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_finder->clickPlaceList(m_listSelLugFP->row(item));
         refresh();
     });
     m_listBarcelona = list("listBarcelona", layout.barcelona);
+    FitWholeRows(*m_listBarcelona, RowHeightFor(m_listBarcelona->font()), layout.barcelona.height());
     connect(m_listBarcelona, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_finder->clickBarcelona(m_listBarcelona->row(item));
         refresh();
@@ -156,6 +169,7 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     m_listImp = new QListWidget(m_panelImp);
     m_listImp->setObjectName("ListImp");
     m_listImp->setGeometry(10, 100, layout.printPanel.width() - 20, layout.printPanel.height() - 160);
+    FitWholeRows(*m_listImp, RowHeightFor(m_listImp->font()), layout.printPanel.height() - 160);
     SetBackgroundColour(m_listImp, kGridColour);
     connect(m_listImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_finder->removeChosenCommunity(m_listImp->row(item));
@@ -165,14 +179,7 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     accept->setObjectName("BotAceptar");
     accept->setGeometry(10, layout.printPanel.height() - 50, 140, 34);
     accept->setCursor(Qt::PointingHandCursor);
-    connect(accept, &QPushButton::clicked, this, [this] {
-        const std::vector<int> chosen = m_finder->acceptPrintSelection();
-        m_panelImp->hide();
-        refresh();
-        if (!chosen.empty() && printCommunities) {
-            printCommunities(chosen);
-        }
-    });
+    connect(accept, &QPushButton::clicked, this, &MapFinder::acceptPrintPanel);
     m_panelImp->hide();
     m_panelMapa->raise();
 }
@@ -191,20 +198,21 @@ QListWidget* MapFinder::list(const char* name, const QRect& geometry)
 
 void MapFinder::hideAll()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_mapa, m_mapac, m_mapam, m_panelMapa, m_reja, m_listSelLugFP,
-                                                      m_listBarcelona, m_botCerrar, m_panelImp}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_mapa, m_mapac, m_mapam, m_panelMapa, m_reja, m_examples,
+                                                      m_listSelLugFP, m_listBarcelona, m_botCerrar, m_panelImp}) {
         w->hide();
     }
     if (m_botTelefono != nullptr) {
         m_botTelefono->hide();
     }
     m_starTimer.stop();
-    m_mapa->setStars({});
+    m_mapa->clearStars();
 }
 
 void MapFinder::startByTitle(int title)
 {
     m_finder->startByTitle(title);
+    m_mapa->clearStars();
     refresh();
     m_mapa->show();
     if (m_finder->config().stars) {
@@ -243,6 +251,9 @@ FinderBack MapFinder::back()
 
 void MapFinder::openPrintSelection()
 {
+    if (!m_finder->printSelecting() && m_titlePanel != nullptr) {
+        m_headingBeforeChoice = m_titlePanel->text();
+    }
     m_finder->openPrintSelection();
     refresh();
 }
@@ -252,16 +263,35 @@ bool MapFinder::printPanelShown() const
     return m_panelImp->isVisible();
 }
 
+void MapFinder::acceptPrintPanel()
+{
+    if (m_finder->chosenCommunities().empty()) {
+        // Nothing to print yet: the panel stays open for the choice.
+        Messages::inform(m_screen, text(m_catalogue, kChooseCommunityFirst));
+        return;
+    }
+    const std::vector<int> chosen = m_finder->acceptPrintSelection();
+    m_panelImp->hide();
+    refresh();
+    if (printCommunities) {
+        printCommunities(chosen);
+    }
+}
+
 void MapFinder::closePrintPanel()
 {
     m_finder->acceptPrintSelection();
     m_panelImp->hide();
+    if (m_titlePanel != nullptr) {
+        m_titlePanel->setText(m_headingBeforeChoice);
+    }
     refresh();
 }
 
-void MapFinder::hideGrid()
+void MapFinder::hideGrid(bool listsCentres)
 {
     m_reja->hide();
+    m_examples->setVisible(listsCentres);
 }
 
 bool MapFinder::gridShown() const
@@ -271,11 +301,7 @@ bool MapFinder::gridShown() const
 
 void MapFinder::tickStars()
 {
-    std::vector<MapView::Star> stars;
-    for (const auto& star : m_finder->stars().tick(m_finder->communityHasTitle())) {
-        stars.push_back({star.ellipse, starColour(star.fill)});
-    }
-    m_mapa->setStars(std::move(stars));
+    m_mapa->drawStars(m_finder->stars().tick(m_finder->communityHasTitle()));
 }
 
 void MapFinder::showTooltip(const std::optional<MapTooltip>& tip, MapView* map, int x, int y)
@@ -310,20 +336,19 @@ void MapFinder::refresh()
     m_listBarcelona->setVisible(view == FinderView::DistrictMap && m_finder->barcelonaShown());
     m_botCerrar->setVisible(m_listBarcelona->isVisible());
     if (m_listBarcelona->isVisible() && m_listBarcelona->count() == 0) {
-        for (const std::string& row : m_finder->barcelonaRows()) {
-            m_listBarcelona->addItem(ToQStringTrimmed(row));
+        const std::vector<std::string> rows = m_finder->barcelonaRows();
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            auto* item = new QListWidgetItem(ToQStringTrimmed(rows[static_cast<std::size_t>(r)]), m_listBarcelona);
+            if (m_finder->barcelonaRowIsHeading(r)) {
+                // The heading of Barcelona's districts: shown, never chosen.
+                item->setFlags(Qt::ItemIsEnabled);
+                QFont bold = m_listBarcelona->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
         }
     }
-    m_listSelLugFP->setVisible(m_finder->placeListShown());
-    if (m_listSelLugFP->isVisible()) {
-        m_listSelLugFP->clear();
-        for (const std::string& row : m_finder->placeListRows()) {
-            m_listSelLugFP->addItem(ToQStringTrimmed(row));
-        }
-        if (m_finder->localityStep() && m_finder->chosenLocality() > 0) {
-            m_listSelLugFP->setCurrentRow(m_finder->chosenLocality() - 1);
-        }
-    }
+    showPlaceList();
     if (m_finder->gridShown()) {
         fillGrid();
         if (gridShownChanged) {
@@ -332,6 +357,7 @@ void MapFinder::refresh()
     } else {
         m_reja->hide();
     }
+    m_examples->setVisible(m_finder->centresListed());
     const std::string title = m_finder->titlePanel();
     if (m_titlePanel != nullptr && (!title.empty() || byPlace)) {
         m_titlePanel->setText(ToQString(title));
@@ -359,10 +385,34 @@ void MapFinder::refresh()
     }
 }
 
+void MapFinder::showPlaceList()
+{
+    m_listSelLugFP->setVisible(m_finder->placeListShown());
+    if (!m_listSelLugFP->isVisible()) {
+        m_placeRowsShown.clear();
+        return;
+    }
+    // Refilled only when its rows change: a click on a locality keeps the list
+    // (and the row under the mouse) as it is.
+    if (m_finder->placeListRows() != m_placeRowsShown) {
+        m_placeRowsShown = m_finder->placeListRows();
+        m_listSelLugFP->clear();
+        for (const std::string& row : m_placeRowsShown) {
+            m_listSelLugFP->addItem(ToQStringTrimmed(row));
+        }
+    }
+    if (m_finder->localityStep() && m_finder->chosenLocality() > 0) {
+        m_listSelLugFP->setCurrentRow(m_finder->chosenLocality() - 1);
+    } else {
+        m_listSelLugFP->clearSelection();
+    }
+}
+
 void MapFinder::fillGrid()
 {
     const std::vector<GridRow> rows = m_finder->gridRows();
     m_reja->clearContents();
+    m_reja->clearSpans();
     m_reja->setRowCount(static_cast<int>(rows.size()));
     QFont bold = m_reja->font();
     bold.setBold(true);
@@ -373,9 +423,13 @@ void MapFinder::fillGrid()
         if (!row.text.empty() && row.text[0] == '-') {
             m_reja->item(r, 0)->setFont(bold);
         }
+        SpanEmptyCells(*m_reja, r);
     }
     m_reja->setCursor(m_finder->mode() == FinderMode::ByPlace ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_reja->show();
+    // The scroll range follows the new rows now, not at the next layout, so
+    // that the first click on a locality already brings its centres to the top.
+    m_reja->doItemsLayout();
     if (m_finder->gridTopRow() > 0 && m_finder->gridTopRow() < m_reja->rowCount()) {
         m_reja->scrollToItem(m_reja->item(m_finder->gridTopRow(), 0), QAbstractItemView::PositionAtTop);
     } else {

@@ -34,7 +34,8 @@ public:
     struct Layout {
         QPoint map{530, 150}; // top left of the three maps
         double mapScale = 1.5;
-        QRect grid{60, 146, 440, 430};
+        QRect grid{60, 146, 440, 408}; // the grid takes the most whole rows that fit; the note on
+                                       // examples goes just under it
         QRect placeList{530, 490, 421, 140};
         QRect barcelona{530, 490, 421, 110};
         QRect closeBarcelona{530, 606, 120, 28};
@@ -67,10 +68,16 @@ public:
     void tickStars();
 
     [[nodiscard]] bool printPanelShown() const;
+    // BotAceptar: prints the chosen communities; with none chosen it says so
+    // and the panel stays open.
+    void acceptPrintPanel();
+    // Closes the panel without printing.
     void closePrintPanel();
     [[nodiscard]] bool gridShown() const;
-    // The screen shows a text list where the grid was (a printed title sheet).
-    void hideGrid();
+    // The screen shows a text list where the grid was: a title's details, or
+    // a printed title sheet (which lists centres too, so the note on examples
+    // stays).
+    void hideGrid(bool listsCentres = false);
 
     // A double click on a grid row chose this title (by place).
     std::function<void(int title)> titleChosen;
@@ -84,6 +91,7 @@ public:
 private:
     void showTooltip(const std::optional<MapTooltip>& tip, MapView* map, int x, int y);
     void fillGrid();
+    void showPlaceList();
     QListWidget* list(const char* name, const QRect& geometry);
 
     QWidget* m_screen;
@@ -96,11 +104,14 @@ private:
     MapView* m_mapam = nullptr;
     QLabel* m_panelMapa = nullptr;
     QTableWidget* m_reja = nullptr;
+    QLabel* m_examples = nullptr;
+    std::vector<std::string> m_placeRowsShown;
     QListWidget* m_listSelLugFP = nullptr;
     QListWidget* m_listBarcelona = nullptr;
     QPushButton* m_botCerrar = nullptr;
     QPushButton* m_botTelefono = nullptr;
     QWidget* m_panelImp = nullptr;
+    QString m_headingBeforeChoice;
     QListWidget* m_listImp = nullptr;
     QTimer m_starTimer;
 };

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "gui/common/Stars.h"
+
 namespace senvara {
 
 MapView::MapView(const QString& name, const QPixmap& picture, double scale, QWidget* parent)
@@ -15,11 +17,23 @@ MapView::MapView(const QString& name, const QPixmap& picture, double scale, QWid
     setCursor(Qt::PointingHandCursor);
     setFixedSize(static_cast<int>(std::lround(picture.width() * scale)),
                  static_cast<int>(std::lround(picture.height() * scale)));
+    clearStars();
 }
 
-void MapView::setStars(std::vector<Star> stars)
+void MapView::clearStars()
 {
-    m_stars = std::move(stars);
+    m_canvas = QImage(size(), QImage::Format_RGB32);
+    m_canvas.fill(Qt::white);
+    QPainter painter(&m_canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(m_canvas.rect(), m_picture);
+    painter.end();
+    update();
+}
+
+void MapView::drawStars(const std::vector<PulsingStars::Star>& stars)
+{
+    DrawStars(m_canvas, stars, m_scale);
     update();
 }
 
@@ -37,18 +51,7 @@ QPoint MapView::toPicture(QPointF p) const
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(m_scale, m_scale);
-    for (const Star& star : m_stars) {
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(star.fill);
-        const MapRect& e = star.ellipse;
-        // Twice the picture's size around the star point, so that the pulse reads on the enlarged map.
-        const QPointF centre((e.left + e.right) / 2.0, (e.top + e.bottom) / 2.0);
-        painter.drawEllipse(centre, (e.right - e.left) + 1.0, (e.bottom - e.top) + 1.0);
-    }
+    painter.drawImage(0, 0, m_canvas);
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)
@@ -66,6 +69,18 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked(p.x(), p.y());
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void MapView::leaveEvent(QEvent* event)
+{
+    Q_EMIT left();
+    QLabel::leaveEvent(event);
+}
+
+void MapView::hideEvent(QHideEvent* event)
+{
+    Q_EMIT left();
+    QLabel::hideEvent(event);
 }
 
 } // namespace senvara

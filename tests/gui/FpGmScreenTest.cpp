@@ -312,6 +312,46 @@ private Q_SLOTS:
         }
     }
 
+    // The community-choice panel has its own heading; accepting it with no
+    // community says why nothing is printed and keeps it open; then the
+    // title sheet takes the grid's place, the note on examples under it.
+    void choosingTheCommunitiesOfATitleSheet()
+    {
+        openMadridCentresOfATitle();
+        auto* heading = child<QLabel>("PanelSelTit");
+        const QString centres = heading->text();
+        click("BotImprimir");
+        auto* panel = child<QWidget>("PanelImp");
+        QVERIFY(panel->isVisible());
+        QVERIFY(!child<QLabel>("LabelEjemplos")->isVisible()); // no centres on show while choosing
+        QCOMPARE(heading->text(), ToQString(m_catalogue->Texts.Named(321)));
+        QStringList said;
+        Messages::setRecorder([&](const QString& text) { said << text; });
+        click("BotAceptar");
+        Messages::setRecorder({});
+        QCOMPARE(said, QStringList{ToQString(m_catalogue->Texts.Named(585))});
+        QVERIFY(panel->isVisible());
+        click("BotRetrocederFP"); // closes the panel, and its heading goes
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(heading->text(), centres);
+
+        click("BotImprimir");
+        clickMap("mapa", 114, 87); // Madrid
+        clickMap("mapa", 196, 66); // Cataluña
+        QCOMPARE(child<QListWidget>("ListImp")->count(), 2);
+        click("BotAceptar");
+        QVERIFY(!panel->isVisible());
+        auto* sheet = child<QListWidget>("listSelFP");
+        QVERIFY(sheet->isVisible());
+        QVERIFY(!child<QTableWidget>("reja")->isVisible());
+        QVERIFY(QFontInfo(sheet->font()).fixedPitch());
+        QVERIFY(showsWholeRows(*sheet, sheet->sizeHintForRow(0)));
+        QVERIFY(!sheet->horizontalScrollBar()->isVisible());
+        auto* note = child<QLabel>("LabelEjemplos");
+        QVERIFY(note->isVisible());
+        QVERIFY2(overlapping(note).isEmpty(), qPrintable(overlapping(note).join(", ")));
+    }
+
     // Centre lists line up: the fixed-pitch font, sized so that a name of 44
     // characters and a telephone of 9 fit side by side, rows without a
     // telephone over both columns, no horizontal scroll bar, no half rows;

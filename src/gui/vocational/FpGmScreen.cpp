@@ -30,7 +30,8 @@ const QColor kListColour(241, 217, 192);
 // Where the helicopter leaves the three start buttons, one under the other.
 constexpr QPoint kFirstButton{240, 130};
 constexpr int kButtonStep = 120;
-constexpr int kTextListHeight = 430; // listSelFP at most; it shows whole rows
+// listSelFP at most: the grid's box, which it replaces; it shows whole rows.
+const int kTextListHeight = MapFinder::Layout{}.grid.height();
 
 } // namespace
 
@@ -182,7 +183,7 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
         }
     });
     m_listFPExpli = list("ListFPExpli", QRect(510, 320, 460, 6 * 20 + 6));
-    m_listSelFP = list("listSelFP", QRect(60, 146, 440, 430));
+    m_listSelFP = list("listSelFP", QRect(60, 146, 440, kTextListHeight));
     fillText({}, false);
     m_listSelFP->hide();
 
@@ -630,15 +631,15 @@ void FpGmScreen::goOut()
 
 void FpGmScreen::print()
 {
-    if (m_printer == nullptr) {
-        return;
-    }
     if (m_finder->printPanelShown()) {
         // Printing while the communities are being chosen prints those chosen.
         m_finder->acceptPrintPanel();
         return;
     }
     if (m_finder->core().mode() == FinderMode::ByPlace) {
+        if (m_printer == nullptr) {
+            return;
+        }
         const std::optional<Printout> printout = m_finder->core().placePrintout();
         if (!printout) {
             return;
@@ -665,9 +666,13 @@ void FpGmScreen::printTitleSheet(const std::optional<std::vector<int>>& communit
         m_finder->openPrintSelection();
         return;
     }
+    // The sheet is shown where the centres were, then printed.
     fillText(sheet.printout.lines, true);
     m_panelSelTit->setText(text(321));
     m_finder->hideGrid(true);
+    if (m_printer == nullptr) {
+        return;
+    }
     ReportContext context;
     context.CentreName = m_session.CentreName;
     context.HeaderLabel = std::string(m_catalogue.Texts.Named(175));

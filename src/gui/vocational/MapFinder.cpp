@@ -98,12 +98,17 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     m_reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_reja->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_reja->setShowGrid(false);
+    // Focus only from a click: a grid that takes the focus when another
+    // widget hides shows its first row as if the student had chosen it.
+    m_reja->setFocusPolicy(Qt::ClickFocus);
     SetUpFixedColumnGrid(*m_reja, kGridColumns, kWidestGridRow, layout.grid.height());
     SetBackgroundColour(m_reja, kGridColour);
     m_reja->hide();
     m_examples = new QLabel(QString::fromUtf8(kExamplesNote), screen);
     m_examples->setObjectName("LabelEjemplos");
-    m_examples->setGeometry(m_reja->x(), m_reja->geometry().bottom() + 3, m_reja->width(), kNoteHeight);
+    // Under the grid's box, which the screen's text lists share.
+    m_examples->setGeometry(layout.grid.x(), layout.grid.y() + layout.grid.height() + 2, layout.grid.width(),
+                            kNoteHeight);
     {
         QFont f("Arial", 8);
         f.setItalic(true);
@@ -357,7 +362,7 @@ void MapFinder::refresh()
     } else {
         m_reja->hide();
     }
-    m_examples->setVisible(m_finder->centresListed());
+    m_examples->setVisible(m_finder->centresListed() && !m_finder->printSelecting());
     const std::string title = m_finder->titlePanel();
     if (m_titlePanel != nullptr && (!title.empty() || byPlace)) {
         m_titlePanel->setText(ToQString(title));

@@ -34,13 +34,14 @@ public:
     struct Layout {
         QPoint map{530, 150}; // top left of the three maps
         double mapScale = 1.5;
-        QRect grid{60, 146, 440, 408}; // the grid takes the most whole rows that fit; the note on
-                                       // examples goes just under it
+        // The grid takes the most whole rows that fit its box; the note on
+        // examples goes just under the box.
+        QRect grid{60, 146, 440, 408};
         QRect placeList{530, 490, 421, 140};
         QRect barcelona{530, 490, 421, 110};
         QRect closeBarcelona{530, 606, 120, 28};
         QRect telephone{210, 640, 140, 34};
-        QRect printPanel{60, 146, 440, 430};
+        QRect printPanel{60, 146, 440, 408};
     };
     // The widgets are children of `screen`; `titlePanel` (PanelSelTit) and
     // `choicePanel` (PanelCarSel) are the screen's own labels the finder writes.

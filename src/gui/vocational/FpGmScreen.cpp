@@ -496,12 +496,18 @@ void FpGmScreen::showTitles()
     for (const TitleRow& t : m_browser->titleRows()) {
         m_listTitFP->addItem(ToQString(t.name));
     }
-    const int rowHeight = m_listTitFP->sizeHintForRow(0) > 0 ? m_listTitFP->sizeHintForRow(0) : 18;
-    const int height = std::min(static_cast<int>(m_browser->titleRows().size()) * rowHeight + 6, 300);
+    // As tall as its titles, whole rows only, up to 300 pixels; the job
+    // posts (an empty line and five texts) below it.
+    const int rowHeight = RowHeightFor(m_listTitFP->font());
+    const int frame = 2 * m_listTitFP->frameWidth();
+    const int titles = static_cast<int>(m_browser->titleRows().size());
     m_labelTitulo->setGeometry(510, 146, 460, 22);
-    m_listTitFP->setGeometry(510, 170, 460, height);
-    m_labelTitulo2->setGeometry(510, 170 + height + 12, 460, 22);
-    m_listFPExpli->setGeometry(510, 170 + height + 36, 460, 6 * 20 + 6);
+    m_listTitFP->move(510, 170);
+    FitWholeRows(*m_listTitFP, rowHeight, std::min(titles * rowHeight + frame, 300));
+    const int below = m_listTitFP->geometry().bottom() + 1;
+    m_labelTitulo2->setGeometry(510, below + 12, 460, 22);
+    m_listFPExpli->move(510, below + 36);
+    FitWholeRows(*m_listFPExpli, RowHeightFor(m_listFPExpli->font()), 6 * rowHeight + frame);
     for (QWidget* w : std::initializer_list<QWidget*>{m_labelTitulo, m_listTitFP, m_labelTitulo2, m_listFPExpli}) {
         w->show();
     }

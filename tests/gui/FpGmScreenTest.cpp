@@ -57,14 +57,20 @@ class FpGmScreenTest : public QObject {
     void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
 
     // By title to "Sistemas Microinformáticos y Redes" (fourth group, second
-    // family, first title), and a click on Madrid.
-    void openMadridCentresOfATitle()
+    // family, first title).
+    void openATitle()
     {
         click("botTit2");
         auto* groups = child<QListWidget>("ListPreFam");
         pressRow(groups, 3);
         pressRow(groups, 1);
         pressRow(child<QListWidget>("ListTitFP"), 0);
+    }
+
+    // The same title, and a click on Madrid.
+    void openMadridCentresOfATitle()
+    {
+        openATitle();
         clickMap("mapa", 114, 87);
     }
 
@@ -396,11 +402,7 @@ private Q_SLOTS:
     // the map: it never covers the small communities around it.
     void starsScaleWithTheMapAndNoMore()
     {
-        click("botTit2");
-        auto* groups = child<QListWidget>("ListPreFam");
-        pressRow(groups, 3);
-        pressRow(groups, 1);
-        pressRow(child<QListWidget>("ListTitFP"), 0);
+        openATitle();
         QVERIFY(m_screen->finder().communityHasTitle()[13]);
         auto* map = child<MapView>("mapa");
         const MapView plain("plain", m_pictures->bitmap("mapa"), map->scale());

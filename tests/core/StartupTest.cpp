@@ -97,7 +97,9 @@ std::string KeyedDistricts()
 {
     std::vector<std::string> lines;
     for (int n = 1; n <= 41; ++n) {
-        lines.push_back("d" + std::to_string(n % 10) + TwoDigits(n) + "Comarca " + std::to_string(n));
+        std::string line = "d";
+        line += std::to_string(n % 10) + TwoDigits(n) + "Comarca " + std::to_string(n);
+        lines.push_back(line);
     }
     lines.emplace_back("b1Barcelona 1");
     return CrLf(lines);

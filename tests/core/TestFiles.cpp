@@ -83,7 +83,11 @@ std::string IntBytes(const std::vector<std::int32_t>& values)
 
 std::string TwoDigits(int n)
 {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    // Appended, not added to a literal: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about a literal plus a temporary string.
+    std::string digits(n < 10 ? "0" : "");
+    digits += std::to_string(n);
+    return digits;
 }
 
 std::string Padded(std::string text, std::size_t width)

@@ -18,7 +18,9 @@ std::string TextsWith(int lines, int line, const std::string& text)
 {
     std::vector<std::string> out;
     for (int n = 1; n <= lines; ++n) {
-        out.push_back(n == line ? text : "t" + std::to_string(n));
+        std::string numbered = "t";
+        numbered += std::to_string(n);
+        out.push_back(n == line ? text : numbered);
     }
     return CrLf(out);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "core/print/Listing.h"
 #include "core/print/RecordingCanvas.h"
+#include "core/text/Text.h"
 
 namespace senvara {
 namespace {
@@ -258,8 +261,14 @@ TEST_P(PrintColumnsShapes, PlaceEveryEntryInItsColumnAndRow)
         EXPECT_EQ(canvas.callsOf(Kind::Ellipse, page).size(), 1u);
         const auto lines = canvas.callsOf(Kind::LineTo, page);
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ((DevicePoint{lines[0].x, lines[0].y}), (DevicePoint{2200, 4500}));
-        EXPECT_EQ((DevicePoint{lines[1].x, lines[1].y}), (DevicePoint{4400, 4500}));
+        // The rules stand at 11/3 and 22/3 inches, but this page (10.6 inches
+        // wide) starts the next column before that: each rule then stands
+        // 0.05 inches left of it.
+        for (std::size_t k = 0; k < 2; ++k) {
+            const int planned = k == 0 ? 2200 : 4400;
+            const int rule = std::min(planned, Cell(cells[k + 1], width, gridColumns) - 30);
+            EXPECT_EQ((DevicePoint{lines[k].x, lines[k].y}), (DevicePoint{rule, 4500})) << "rule " << k + 1;
+        }
         // Each page draws 3 C cells, also the empty ones past the count.
         int cellTexts = 0;
         for (const CanvasCall& call : canvas.callsOf(Kind::Text, page)) {
@@ -582,6 +591,283 @@ TEST(PrintReportCoordinates, ACoordinateOverflowEndsTheDocumentWithAnError)
     EXPECT_FALSE(status.ok());
     EXPECT_FALSE(canvas.documentOpen()) << "the document is still ended";
     EXPECT_TRUE(DrawnEntries(canvas).empty());
+}
+
+// --- Nothing printed over anything else -------------------------------------------
+
+// The printable area of A4 with margins of 6 mm, as the PDF pages have it.
+RecordingCanvas::Geometry A4Page()
+{
+    RecordingCanvas::Geometry geometry;
+    geometry.portraitWidth = 4677;
+    geometry.portraitHeight = 6732;
+    return geometry;
+}
+
+// A centre line of the by-place lists at its longest: 65 characters ending
+// with the centre's telephone.
+std::string CentreLineWithTelephone(int j)
+{
+    return "  " + testing::Padded("IES Nuestra Se\xF1ora de la Almudena", 33) +
+           testing::Padded("Alcal\xE1 de Henares", 21) + std::to_string(918000000 + j);
+}
+
+// The longest title sheet title of the edition (84 characters).
+const std::string longestTitle = "Fabricaci\xF3n a Medida e Instalaci\xF3n de Carpinter\xED"
+                                 "a y Mueble (T\xEDtulos Grado Medio)";
+
+struct Segment {
+    int x = 0; // a vertical rule
+    int top = 0;
+    int bottom = 0;
+};
+
+bool Overlap(const DeviceRect& a, const DeviceRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const DeviceRect& inner, const DeviceRect& outer)
+{
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Describe(const CanvasCall& call, const DeviceRect& box)
+{
+    return "\"" + call.text + "\" (" + std::to_string(call.fontSize) + " pt) at " + std::to_string(box.left) + "," +
+           std::to_string(box.top) + "-" + std::to_string(box.right) + "," + std::to_string(box.bottom) + " on page " +
+           std::to_string(call.page);
+}
+
+// Checks every page of what the canvas recorded: no two texts share a pixel,
+// no text crosses a rule, the help character, the page circle or the edge of
+// the header box, and every text lies on the page. A text's box is its
+// advance by one em of its size: the letters' room (lines may share their
+// leading, as lines of type do).
+void ExpectNothingOverprinted(const RecordingCanvas& canvas, const std::string& label)
+{
+    const RecordingCanvas::Geometry& g = canvas.geometry();
+    const bool landscape = canvas.callsOf(Kind::Orientation).back().orientation == PageOrientation::Landscape;
+    const DeviceRect page{0, 0, landscape ? g.portraitHeight : g.portraitWidth,
+                          landscape ? g.portraitWidth : g.portraitHeight};
+    int failures = 0;
+    auto fail = [&](const std::string& what) {
+        if (++failures <= 10) {
+            ADD_FAILURE() << label << ": " << what;
+        }
+    };
+    for (int p = 1; p <= canvas.pageCount(); ++p) {
+        std::vector<std::pair<CanvasCall, DeviceRect>> texts;
+        for (const CanvasCall& call : canvas.callsOf(Kind::Text, p)) {
+            if (!call.text.empty()) {
+                const int width = static_cast<int>(call.text.size()) * call.fontSize * g.charWidthPerPoint;
+                const int em = call.fontSize * g.dotsPerInchY / 72;
+                texts.push_back({call, DeviceRect{call.x, call.y, call.x + width, call.y + em}});
+            }
+        }
+        std::vector<Segment> rules;
+        DevicePoint pen;
+        for (const CanvasCall& call : canvas.calls()) {
+            if (call.page == p && call.kind == Kind::MoveTo) {
+                pen = {call.x, call.y};
+            } else if (call.page == p && call.kind == Kind::LineTo) {
+                rules.push_back({call.x, std::min(pen.y, call.y), std::max(pen.y, call.y)});
+            }
+        }
+        std::vector<DeviceRect> pictures;
+        for (const CanvasCall& call : canvas.callsOf(Kind::Picture, p)) {
+            pictures.push_back({call.x, call.y, call.right, call.bottom});
+        }
+        for (const CanvasCall& call : canvas.callsOf(Kind::Ellipse, p)) {
+            pictures.push_back({call.x, call.y, call.right, call.bottom}); // only its number goes in
+        }
+        const auto boxes = canvas.callsOf(Kind::Rectangle, p);
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const auto& [call, box] = texts[a];
+            if (!Inside(box, page)) {
+                fail(Describe(call, box) + " runs off the page");
+            }
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                if (Overlap(box, texts[b].second)) {
+                    fail(Describe(call, box) + " overprints " + Describe(texts[b].first, texts[b].second));
+                }
+            }
+            for (const Segment& rule : rules) {
+                if (box.left < rule.x && rule.x < box.right && box.top < rule.bottom && rule.top < box.bottom) {
+                    fail(Describe(call, box) + " crosses the rule at x = " + std::to_string(rule.x));
+                }
+            }
+            for (const DeviceRect& picture : pictures) {
+                const bool pageNumber = call.fontSize == 16 && Inside(box, picture);
+                if (Overlap(box, picture) && !pageNumber) {
+                    fail(Describe(call, box) + " runs into the help character or the page circle");
+                }
+            }
+            for (const CanvasCall& rectangle : boxes) {
+                const DeviceRect header{rectangle.x, rectangle.y, rectangle.right, rectangle.bottom};
+                if (Overlap(box, header) && !Inside(box, header)) {
+                    fail(Describe(call, box) + " crosses the edge of the header box");
+                }
+            }
+        }
+    }
+}
+
+// The title as the header prints it: its lines at the title's place (the box
+// left + 0.5 inches), joined by a blank.
+std::string PrintedTitle(const RecordingCanvas& canvas, int page)
+{
+    std::string title;
+    for (const CanvasCall& call : canvas.callsOf(Kind::Text, page)) {
+        if (call.x == 600 && call.y < 480) {
+            title += (title.empty() ? "" : " ") + call.text;
+        }
+    }
+    return title;
+}
+
+enum class Report { ListingAtTen, ListingAtTwelve, ColumnsFixedPitch, ColumnsProportional };
+
+struct ReadableCase {
+    const char* name;
+    Report report;
+    bool a4; // A4's printable area, else the recording canvas's 10.6-inch page
+    int count;
+    std::string title; // the whole title (ReportContext::ListTitle); entry 0 keeps its first 65 characters
+    std::string centre;
+    bool titleWhole; // the title is printed whole, else cut with "..."
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PrintReadable : public ::testing::TestWithParam<ReadableCase> {};
+
+TEST_P(PrintReadable, NothingIsPrintedOverAnythingElse)
+{
+    const ReadableCase& c = GetParam();
+    auto lines = std::make_unique<ListLineBuffer>();
+    (*lines)[0] = c.title;
+    for (int j = 1; j <= c.count; ++j) {
+        (*lines)[static_cast<std::size_t>(j)] = CentreLineWithTelephone(j);
+        ASSERT_EQ((*lines)[static_cast<std::size_t>(j)].view().size(), 65u);
+    }
+    ReportContext context = Context();
+    context.CentreName = c.centre;
+    context.ListTitle = c.title;
+    // Headings in bold, in every column.
+    for (int j = 1; j <= c.count; j += 17) {
+        context.Bold.Add(j);
+    }
+    RecordingCanvas canvas(c.a4 ? A4Page() : RecordingCanvas::Geometry{});
+    PrintStatus status;
+    switch (c.report) {
+    case Report::ListingAtTen:
+        status = PrintListing(canvas, context, *lines, c.count, true, 10);
+        break;
+    case Report::ListingAtTwelve:
+        status = PrintListing(canvas, context, *lines, c.count, false, 12);
+        break;
+    case Report::ColumnsFixedPitch:
+        status = PrintColumns(canvas, context, *lines, c.count, true);
+        break;
+    case Report::ColumnsProportional:
+        status = PrintColumns(canvas, context, *lines, c.count, false);
+        break;
+    }
+    ASSERT_TRUE(status.ok()) << status.message();
+    ExpectNothingOverprinted(canvas, c.name);
+
+    // Every line is there whole, smaller where its column is too narrow for
+    // it at the printout's size, but never below 6 points.
+    std::set<std::string> printed;
+    for (const CanvasCall& call : canvas.callsOf(Kind::Text)) {
+        if (call.y >= 480) {
+            printed.insert(call.text);
+            EXPECT_GE(call.fontSize, 6) << call.text;
+        }
+    }
+    for (int j = 1; j <= c.count; ++j) {
+        EXPECT_EQ(printed.count(CentreLineWithTelephone(j)), 1u) << "line " << j;
+    }
+    for (int page = 1;
+         page <=
+         (c.report == Report::ColumnsFixedPitch || c.report == Report::ColumnsProportional ? canvas.pageCount() : 1);
+         ++page) {
+        const std::string title = PrintedTitle(canvas, page);
+        if (c.titleWhole) {
+            // A title without blanks is split inside its one word.
+            std::string joined = title;
+            if (c.title.find(' ') == std::string::npos) {
+                std::erase(joined, ' ');
+            }
+            EXPECT_EQ(joined, c.title) << "page " << page;
+        } else {
+            EXPECT_EQ(title.substr(title.size() - 3), "...") << title;
+            EXPECT_EQ(title.substr(0, 60), c.title.substr(0, 60)) << title;
+        }
+    }
+}
+
+const std::string wideTitle(65, 'W');
+const std::string endlessTitle = [] {
+    std::string title;
+    while (title.size() < 300) {
+        title += "Operaciones de Fabricaci\xF3n de Productos Farmac\xE9uticos ";
+    }
+    return std::string(TrimRight(title));
+}();
+const std::string school = "IES Miguel Servet";
+const std::string longSchool = "Instituto de Educaci\xF3n Secundaria Nuestra Se\xF1ora de la Almudena y San Isidro";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintReadable,
+    ::testing::Values(
+        // The title sheet of the longest title in its two forms: up to 74
+        // lines in one portrait column, beyond in three landscape columns.
+        ReadableCase{"PortraitLongestTitle", Report::ListingAtTen, true, 74, longestTitle, school, true},
+        ReadableCase{"ColumnsLongestTitleTwoPages", Report::ColumnsFixedPitch, true, 151, longestTitle, school, true},
+        ReadableCase{"ColumnsProportional", Report::ColumnsProportional, true, 150, wideTitle, school, true},
+        ReadableCase{"PortraitAtTwelveWideTitle", Report::ListingAtTwelve, true, 60, wideTitle, longSchool, true},
+        ReadableCase{"ColumnsLongSchool", Report::ColumnsFixedPitch, true, 450, longestTitle, longSchool, true},
+        // A narrower page (10.6 by 8 inches): the rules move left of the next
+        // column and the lines are measured against them.
+        ReadableCase{"ColumnsNarrowPage", Report::ColumnsFixedPitch, false, 150, longestTitle, school, true},
+        ReadableCase{"PortraitNarrowPage", Report::ListingAtTwelve, false, 20, longestTitle, longSchool, true},
+        // Far beyond any list of the program: the second line is cut.
+        ReadableCase{"PortraitEndlessTitle", Report::ListingAtTen, true, 10, endlessTitle, school, false},
+        ReadableCase{"ColumnsEndlessTitle", Report::ColumnsFixedPitch, true, 75, endlessTitle, school, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintReadable, ATitleThatFitsStaysOnItsLine)
+{
+    auto lines = FullBuffer("Ciclos de Grado Medio");
+    RecordingCanvas canvas(A4Page());
+    ASSERT_TRUE(PrintListing(canvas, Context(), *lines, 3, true, 10).ok());
+    std::vector<CanvasCall> title;
+    for (const CanvasCall& call : canvas.callsOf(Kind::Text)) {
+        if (call.x == 600 && call.y < 480) {
+            title.push_back(call);
+        }
+    }
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].text, "Ciclos de Grado Medio");
+    EXPECT_EQ(title[0].y, 300);
+    EXPECT_EQ(title[0].fontSize, 12);
+}
+
+TEST(PrintReadable, TheWholeTitleReplacesEntryZero)
+{
+    auto lines = FullBuffer(longestTitle);
+    ASSERT_EQ((*lines)[0].view().size(), 65u) << "entry 0 keeps 65 characters";
+    ReportContext context = Context();
+    context.ListTitle = longestTitle;
+    RecordingCanvas canvas(A4Page());
+    ASSERT_TRUE(PrintColumns(canvas, context, *lines, 100, true).ok());
+    EXPECT_EQ(PrintedTitle(canvas, 1), longestTitle);
 }
 
 } // namespace

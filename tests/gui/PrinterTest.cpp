@@ -598,6 +598,94 @@ private Q_SLOTS:
         }
     }
 
+    // On paper, with the real fonts: the longest lines of the three-column
+    // printouts (65 characters ending with a telephone) and the longest list
+    // title print whole, and no word is printed over another or across a
+    // column rule.
+    void nothingIsOverprintedOnPaper_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("monospace");
+        QTest::addColumn<int>("fontSize");
+        QTest::newRow("three columns, fixed pitch") << Kind::Columns << 151 << true << 8;
+        QTest::newRow("three columns, proportional") << Kind::Columns << 150 << false << 8;
+        QTest::newRow("one portrait column at 10") << Kind::Listing << 74 << true << 10;
+        QTest::newRow("one portrait column at 12, proportional") << Kind::Listing << 50 << false << 12;
+    }
+
+    void nothingIsOverprintedOnPaper()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, count);
+        QFETCH(bool, monospace);
+        QFETCH(int, fontSize);
+        if (!HaveTool("pdftotext")) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        TestPrintout p = printout(kind, 0, monospace, fontSize);
+        p.count = count;
+        const QString title = QStringLiteral(
+            "Fabricaci\u00F3n a Medida e Instalaci\u00F3n de Carpinter\u00EDa y Mueble (T\u00EDtulos Grado Medio)");
+        p.context.ListTitle = Cp1252(title);
+        (*p.lines)[0] = p.context.ListTitle;
+        QStringList telephones;
+        for (int j = 1; j <= count; ++j) {
+            const QString telephone = QString::number(918000000 + j);
+            const QString line = QStringLiteral("  %1%2%3")
+                                     .arg(QStringLiteral("IES Nuestra Se\u00F1ora de la Almudena"), -33)
+                                     .arg(QStringLiteral("Alcal\u00E1 de Henares"), -21)
+                                     .arg(telephone);
+            QCOMPARE(line.size(), 65);
+            (*p.lines)[static_cast<std::size_t>(j)] = Cp1252(line);
+            telephones << telephone;
+        }
+        for (int j = 1; j <= count; j += 17) {
+            p.context.Bold.Add(j);
+        }
+        const QString file = m_dir.filePath(QStringLiteral("overprint %1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(m_printer->printToPdf(nullptr, file, "Sin sobreimpresiones", p.drawing()));
+
+        const auto pages = PdfPages(file);
+        const bool landscape = !pages.empty() && pages.front().landscape();
+        QCOMPARE(landscape, kind == Kind::Columns);
+        const double margin = 6.0 / 25.4 * 72.0;
+        QStringList printedWords;
+        for (int page = 1; page <= static_cast<int>(pages.size()); ++page) {
+            const PdfWords words = WordsOf(file, page);
+            for (std::size_t a = 0; a < words.words.size(); ++a) {
+                const QRectF& box = words.words[a].box;
+                printedWords << words.words[a].text;
+                for (std::size_t b = a + 1; b < words.words.size(); ++b) {
+                    const QRectF& other = words.words[b].box;
+                    // Words of one line of type share their row; lines may share their leading.
+                    const bool sameRow =
+                        std::abs(box.center().y() - other.center().y()) < std::min(box.height(), other.height()) / 2;
+                    const double shared = std::min(box.right(), other.right()) - std::max(box.left(), other.left());
+                    QVERIFY2(!sameRow || shared <= 0.2,
+                             qPrintable(QStringLiteral("page %1: \"%2\" and \"%3\" overprint")
+                                            .arg(page)
+                                            .arg(words.words[a].text, words.words[b].text)));
+                }
+                if (landscape) {
+                    for (const double rule : {11.0 / 3.0, 22.0 / 3.0}) {
+                        const double x = margin + rule * 72.0;
+                        QVERIFY2(!(box.left() < x && x < box.right()) || box.bottom() < margin + 72.0,
+                                 qPrintable(QStringLiteral("page %1: \"%2\" crosses a column rule")
+                                                .arg(page)
+                                                .arg(words.words[a].text)));
+                    }
+                }
+            }
+        }
+        for (const QString& telephone : telephones) {
+            QVERIFY2(printedWords.contains(telephone), qPrintable(telephone + " is missing"));
+        }
+        for (const QString& word : title.split(' ')) {
+            QVERIFY2(printedWords.contains(word), qPrintable(word + " of the title is missing"));
+        }
+    }
+
     // The help character is on every page that carries the header.
     void printsTheHelpCharacter_data()
     {
@@ -923,10 +1011,14 @@ TestPrintout GradoMedioListing(const std::string& headerLabel)
 }
 
 // The title sheet of the FP centre finder: the title's requirements, jobs
-// and modules under bold headings, then the centres that teach it and their
-// localities, community by community (each heading in bold), for the first
-// communities that make up more than 150 lines.
-TestPrintout TitleSheetColumns(const std::string& headerLabel, const UiTexts& texts, const QString& title)
+// and modules under bold headings, then the centres that teach it with their
+// localities and telephones, community by community (each heading in bold):
+// the first communities that make up more than 150 lines (three landscape
+// columns) or, with `portrait`, as many as fit the one portrait page of a
+// sheet of 74 lines or fewer.
+// The whole title goes in the report's ListTitle.
+TestPrintout TitleSheetColumns(const std::string& headerLabel, const UiTexts& texts, const QString& title,
+                               bool portrait = false)
 {
     TestPrintout p = MakePrintout(Kind::Columns, 0, true, 8, headerLabel);
     p.context.Bold.Clear();
@@ -958,6 +1050,7 @@ TestPrintout TitleSheetColumns(const std::string& headerLabel, const UiTexts& te
         }
     };
     (*p.lines)[0] = Cp1252(title) + " (" + text(113) + ")";
+    p.context.ListTitle = Cp1252(title) + " (" + text(113) + ")";
     add("** " + text(29) + " **", true);
     add(Cp1252(QStringLiteral("T\u00EDtulo de Graduado en ESO, o prueba de acceso")), false);
     add(Cp1252(QStringLiteral("a los ciclos de grado medio (17 a\u00F1os)")), false);
@@ -983,7 +1076,7 @@ TestPrintout TitleSheetColumns(const std::string& headerLabel, const UiTexts& te
     }
     // Places whose locality takes 35 characters of the 44 (city districts).
     const std::vector<std::string_view> longLocality{"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
-    for (int c = 1; c <= 19 && j <= 150; ++c) {
+    for (int c = 1; c <= 19 && (portrait || j <= 150); ++c) {
         const std::string_view entry = (*communities)[static_cast<std::size_t>(c)].view();
         const int firstPlace = std::atoi(std::string(entry.substr(0, 2)).c_str());
         const int nextPlace =
@@ -1010,11 +1103,17 @@ TestPrintout TitleSheetColumns(const std::string& headerLabel, const UiTexts& te
                 // one would run into the next column of the page.
                 const std::size_t room = 52 - std::min<std::size_t>(52 - 1, 2 + centre.size() + locality.size());
                 const std::size_t gap = std::max<std::size_t>(1, std::min(28 - centre.size(), room));
-                centres.push_back("  " + centre + std::string(gap, ' ') + locality);
+                // The telephone ends the line, which the sheet cuts at 65 characters.
+                const std::string printed =
+                    "  " + centre + std::string(gap, ' ') + locality + "  " + TrimmedRight(line.substr(45, 9));
+                centres.push_back(printed.substr(0, 65));
             }
         }
         if (centres.empty()) {
             continue;
+        }
+        if (portrait && j + static_cast<int>(centres.size()) + 3 > 70) {
+            break;
         }
         add("***  " + TrimmedRight(std::string(entry.substr(2))) + "  ***", true);
         add("", false);
@@ -1120,6 +1219,9 @@ void PrinterTest::samplePrintouts()
     ReadLog log;
     QVERIFY(LoadUiTexts(edition, log, "", *texts).ok());
 
+    // The longest title of the FP Grado Medio catalogue.
+    const QString longTitle =
+        QStringLiteral("Fabricaci\u00F3n a Medida e Instalaci\u00F3n de Carpinter\u00EDa y Mueble");
     struct Sample {
         const char* file;
         QString job;
@@ -1131,6 +1233,10 @@ void PrinterTest::samplePrintouts()
          GradoMedioListing(m_headerLabel), 80},
         {"columnas-gestion-administrativa.pdf", QStringLiteral("Gesti\u00F3n Administrativa: centros"),
          TitleSheetColumns(m_headerLabel, *texts, QStringLiteral("Gesti\u00F3n Administrativa")), 151},
+        {"titulo-largo-vertical.pdf", QStringLiteral("Hoja de t\u00EDtulo: portrait"),
+         TitleSheetColumns(m_headerLabel, *texts, longTitle, true), 40},
+        {"titulo-largo-columnas.pdf", QStringLiteral("Hoja de t\u00EDtulo: columnas"),
+         TitleSheetColumns(m_headerLabel, *texts, longTitle), 75},
         {"texto-otros-estudios.pdf", QStringLiteral("Otros estudios: Ense\u00F1anzas deportivas"),
          OtherStudyText(QStringLiteral("Ense\u00F1anzas deportivas")), 15},
         {"texto-itinerario-eso.pdf", QStringLiteral("Resumen de itinerario"), PathSummaryText(*texts), 30},

@@ -22,12 +22,32 @@ struct ReportContext {
     std::string CentreName;  // the school, trailing blanks removed
     std::string HeaderLabel; // UiTexts line 175, right-aligned above the school year
     BoldLineList Bold;
+    // The list title whole, for a title longer than the 65 characters entry 0
+    // of the buffer keeps; empty: the title is entry 0.
+    std::string ListTitle;
 };
+
+// Nothing printed runs into anything else: texts of the header keep clear of
+// each other and of the box, each line stays inside its column (two column
+// rules apart) and inside the page.
+//
+// A line that is too wide for its room is printed smaller, a point at a time
+// down to SmallestLineSize; the school's name in the header likewise down to
+// SmallestHeaderSize. A list title too wide for its place beside the school
+// year goes on two lines, at its own size or as much smaller as needed for
+// both lines to fit the box. Only what does not fit even then (far beyond any
+// list of the program) is cut, and ends with "...".
+inline constexpr int SmallestLineSize = 5;
+inline constexpr int SmallestHeaderSize = 7;
+// Inches kept clear on each side of a column rule and between header texts.
+inline constexpr double TextClearance = 0.05;
 
 // The box of the page header: the help character, the header label and the
 // school year at the right, all bold. Left, top, right and height in inches.
-void PrintHeaderBox(PrintLayout& layout, const ReportContext& context, double left, double top, double right,
-                    double height);
+// Returns the left edge, in device pixels, of the label and the school year:
+// the texts beside them end before it.
+int PrintHeaderBox(PrintLayout& layout, const ReportContext& context, double left, double top, double right,
+                   double height);
 
 // The header of the first page of PrintListing: the box, the school centred
 // and the list title without its leading and trailing blanks.

@@ -43,16 +43,26 @@ std::map<std::string, std::string> SmallSources()
         zones += std::to_string(z) + "\t8" + keys62[static_cast<std::size_t>(z)] + "\tZona " + std::to_string(z) +
                  "\t40.40\t-3.70\n";
     }
-    // One locality a place; the Catalan (place 54) and Madrid (place 58) ones
-    // carry a district or zone code that begins with their place's key.
+    // One locality a place, with one centre; the Catalan (place 54) and
+    // Madrid (place 58) ones carry a district or zone code that begins with
+    // their place's key. Ports in three communities (places 1, 47 and 48);
+    // a capital of five centres (place 1), a city district of five centres
+    // in a place of long localities (place 7) and a locality that fills its
+    // seventeen characters (place 2).
     std::string localities;
     std::string prefixes;
     for (int p = 1; p <= 64; ++p) {
-        localities += std::to_string(p) + "\tLocalidad " + std::to_string(p) + "\t1" +
+        const std::string name = p == 2   ? "Priego de Córdoba"
+                                 : p == 7 ? "Málaga-Centro"
+                                          : "Localidad " + std::to_string(p);
+        localities += std::to_string(p) + "\t" + name + (p == 1 || p == 7 ? "\t9" : "\t1") +
                       (p == 54   ? "\tI1"
                        : p == 58 ? "\t41"
-                                 : "") +
-                      "\n";
+                                 : "\t-") +
+                      (p == 1               ? "\tcapital puerto\n"
+                       : p == 7             ? "\tdistrito\n"
+                       : p == 47 || p == 48 ? "\tpuerto\n"
+                                            : "\t-\n");
         prefixes += std::to_string(p) + "\t9" + std::to_string(10 + p % 80) + "\n";
     }
     return {
@@ -62,6 +72,11 @@ std::map<std::string, std::string> SmallSources()
          "Ciencias de la Actividad Física y del Deporte\tUniversitat de Barcelona\n"},
         {"notas-base.tsv", "# text\tmark\nCiencias de la Actividad Física\t8.6\n"},
         {"prefijos.tsv", prefixes},
+        {"oferta.tsv", "GM\tConducción de Actividades en el Medio Natural\tmedia\tcampo\n"
+                       "GM\tGestión Administrativa\tgeneral\t-\nGM\tPesca y Transporte Marítimo\tescasa\tpuerto\n"
+                       "GS\tDesarrollo de Aplicaciones Web\tmuy común\t-\n"
+                       "GS\tAnimación de Actividades Físicas\tcomún\t-\n"
+                       "PCPI\tAuxiliar de agricultura\tcomún\tcampo\nPCPI\tAuxiliar de informática\tmuy común\t-\n"},
         {"lugares.tsv", places},
         {"comarcas.tsv", districts},
         {"zonas-madrid.tsv", zones},

@@ -104,11 +104,14 @@ public:
         checkGeography();
         checkMaps();
         checkCentres();
+        checkCentreLines();
+        checkCentreOffer();
         checkMarks();
         checkGuidance();
         checkProfessionsQuestionnaire();
         if (m_options.summary) {
             summarise();
+            summariseCentres();
         }
         return std::move(m_result);
     }
@@ -157,6 +160,22 @@ private:
     void checkPictureAgainstGrid(const std::string& name, const maps::Picture& picture, const MapHitTableSet& grids,
                                  MapHitTableSet::Map map);
     void checkCentres();
+    // A centre line as the checks of CheckCentres.cpp read it (Windows-1252).
+    struct CentreLine {
+        int list = 0;   // 1..4
+        int number = 0; // line of the list
+        int place = 0;  // 1..64
+        int community = 0;
+        std::string locality;      // the locality field, trailing blanks removed
+        bool runsIntoName = false; // the locality fills its field and the name follows without a blank
+        std::string name;          // from the column after the locality field to column 44, trimmed
+        std::string column45;      // the district or zone code, or a blank
+        std::string telephone;     // columns 46-54
+    };
+    [[nodiscard]] std::vector<CentreLine> centreLines() const;
+    void checkCentreLines();
+    void checkCentreOffer();
+    void summariseCentres();
     void checkMarks();
     void checkGuidance();
     void checkQuestionnaireGroups(const GuidanceTables& g);

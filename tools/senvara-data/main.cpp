@@ -1,5 +1,6 @@
 // senvara-data: compiles the readable sources of an edition into the files the
 // program reads, and checks a compiled edition with the program's own readers.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,11 +22,16 @@ constexpr const char* kUsage = R"(usage:
       written when there is one. --contact-sheet also writes every picture,
       labelled, into one PNG.
   senvara-data check DIR [--language FOLDER] [--summary] [--require-all]
+                         [--sources SRC]
       Loads the edition in DIR with the program's readers and checks every
       cross reference among its files. --language checks the files of a
       regional edition in that sub-folder (for example "galego").
       --summary also prints the counts. --require-all reports every file the
-      program needs and DIR lacks.
+      program needs and DIR lacks. --sources names the sources DIR was
+      compiled from (by default the data/es this tool was built beside, when
+      it is there): what each illustrative centre teaches and its telephone
+      are then checked against the rules of oferta.tsv, localidades.tsv and
+      prefijos.tsv.
   senvara-data --help
       Shows this text.
 Exit status: 0 when there is no problem, 1 when there are problems, 2 for a
@@ -83,6 +89,8 @@ int check(const std::vector<std::string>& args)
             options.summary = true;
         } else if (args[i] == "--require-all") {
             options.requireAll = true;
+        } else if (args[i] == "--sources" && i + 1 < args.size()) {
+            options.sources = args[++i];
         } else if (args[i] == "--language" && i + 1 < args.size()) {
             options.languageFolder = args[++i];
             if (!options.languageFolder.empty() && options.languageFolder.back() != '\\' &&
@@ -99,6 +107,17 @@ int check(const std::vector<std::string>& args)
     if (folder.empty()) {
         std::cerr << kUsage;
         return 2;
+    }
+#ifdef SENVARA_EDITION_SOURCES
+    if (options.sources.empty() &&
+        std::filesystem::is_regular_file(std::filesystem::path(SENVARA_EDITION_SOURCES) / "oferta.tsv")) {
+        options.sources = SENVARA_EDITION_SOURCES;
+    }
+#endif
+    if (options.summary) {
+        std::cout << (options.sources.empty() ? std::string("Centres checked without their sources")
+                                              : "Centres checked against the sources in " + options.sources.string())
+                  << '\n';
     }
     const auto result = senvara::edition::CheckEdition(folder, options);
     for (const auto& line : result.summary) {

@@ -78,7 +78,7 @@ struct Title {
     char family = 0;
     std::string name; // UTF-8
     const OfferRule* rule = nullptr;
-    std::int64_t weight = 0; // the offer's weight, raised where few centres may teach the title
+    std::int64_t weight = 0; // in the draw: the offer's, raised where few centres may teach the title
 };
 
 struct Centre {
@@ -291,7 +291,7 @@ void cover(std::vector<Centre>& centres, const Title& t, int communities, Sequen
 // Every capital teaches every general and very common title its locality
 // allows: the one of its centres that teaches the family (or has the fewest
 // titles) takes it.
-void fillCapital(std::vector<Centre*>& here, const Title& t)
+void fillCapital(const std::vector<Centre*>& here, const Title& t)
 {
     if (here.empty() || !Allows(*t.rule, *here.front()->locality) ||
         std::any_of(here.begin(), here.end(), [&](const Centre* c) { return c->teaches(t); })) {
@@ -557,7 +557,7 @@ void CompileCentres(CompileModel& model, Edition& edition, Problems& problems)
             capitals[c.locality].push_back(&c);
         }
     }
-    for (auto& [locality, here] : capitals) {
+    for (const auto& [locality, here] : capitals) {
         for (const Title& t : titles) {
             if (t.rule->offer <= Offer::VeryCommon && t.grade != Grade::Programme) {
                 fillCapital(here, t);

@@ -746,6 +746,10 @@ void PrintTo(const ReadableCase& c, std::ostream* os)
 
 class PrintReadable : public ::testing::TestWithParam<ReadableCase> {};
 
+// A page footnote as long as the program prints.
+const std::string footnote = "Centros y tel\xE9"
+                             "fonos de ejemplo: consulta la oferta oficial de tu comunidad.";
+
 TEST_P(PrintReadable, NothingIsPrintedOverAnythingElse)
 {
     const ReadableCase& c = GetParam();
@@ -758,6 +762,7 @@ TEST_P(PrintReadable, NothingIsPrintedOverAnythingElse)
     ReportContext context = Context();
     context.CentreName = c.centre;
     context.ListTitle = c.title;
+    context.Footnote = footnote;
     // Headings in bold, in every column.
     for (int j = 1; j <= c.count; j += 17) {
         context.Bold.Add(j);
@@ -780,6 +785,22 @@ TEST_P(PrintReadable, NothingIsPrintedOverAnythingElse)
     }
     ASSERT_TRUE(status.ok()) << status.message();
     ExpectNothingOverprinted(canvas, c.name);
+    // The footnote stands whole, once at the foot of every page, below
+    // everything else on it.
+    for (int page = 1; page <= canvas.pageCount(); ++page) {
+        int lowestOther = 0;
+        std::vector<CanvasCall> notes;
+        for (const CanvasCall& call : canvas.callsOf(Kind::Text, page)) {
+            if (call.text == footnote) {
+                notes.push_back(call);
+            } else {
+                lowestOther = std::max(lowestOther, call.y);
+            }
+        }
+        ASSERT_EQ(notes.size(), 1u) << "page " << page;
+        EXPECT_GT(notes[0].y, lowestOther) << "page " << page;
+        EXPECT_EQ(notes[0].fontSize, FootnoteSize) << "page " << page;
+    }
 
     // Every line is there whole, smaller where its column is too narrow for
     // it at the printout's size, but never below 6 points.

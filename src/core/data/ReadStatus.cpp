@@ -36,8 +36,6 @@ ReadError OutOfRangeError(std::string_view name, std::size_t line, std::string_v
 
 ReadError ConversionError(std::string_view name, std::size_t line, std::string_view field)
 {
-    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict on
-    // "'" + std::string(...) (its bug 105329).
     std::string message = "'";
     message.append(field);
     message += "' no es un valor entero v\xE1lido (fichero ";

@@ -252,6 +252,22 @@ void PrintLandscapeHeader(PrintLayout& layout, const ReportContext& context, std
     PrintHeaderTexts(layout, context, listTitle, 11, labelsLeft, left, top, right, height);
 }
 
+namespace {
+
+// The page's footnote on grid row `row`, which no line of the listing uses.
+void PrintFootnote(PrintLayout& layout, const ReportContext& context, int column, int row)
+{
+    if (context.Footnote.empty()) {
+        return;
+    }
+    layout.setBold(false);
+    layout.MoveToCell(column, row);
+    TextLeftWithin(layout, context.Footnote, FootnoteSize, SmallestLineSize,
+                   layout.state().pageWidth - layout.state().position.x);
+}
+
+} // namespace
+
 PrintStatus PrintListing(PageCanvas& canvas, const ReportContext& context, ListLineBuffer& lines, int count,
                          bool monospace, int fontSize)
 {
@@ -268,7 +284,9 @@ PrintStatus PrintListing(PageCanvas& canvas, const ReportContext& context, ListL
     layout.PrintSetup(50, linesPerPage + 8, 1.0);
     PrintPortraitHeader(layout, context, context.ListTitle.empty() ? lines[0].view() : context.ListTitle);
 
-    // Rows 6..P + 6 of a grid of P + 8: each page takes P + 1 lines.
+    // Rows 6..P + 6 of a grid of P + 8: each page takes P + 1 lines; the
+    // footnote stands on row P + 7.
+    PrintFootnote(layout, context, 5, linesPerPage + 7);
     int onPage = 0;
     for (int j = 1; j <= count && !layout.failed(); ++j) {
         layout.setFontSize(fontSize);
@@ -280,6 +298,9 @@ PrintStatus PrintListing(PageCanvas& canvas, const ReportContext& context, ListL
         if (onPage > linesPerPage) {
             canvas.newPage();
             onPage = 0;
+            if (j < count) {
+                PrintFootnote(layout, context, 5, linesPerPage + 7);
+            }
         }
     }
     canvas.endDocument();
@@ -379,6 +400,7 @@ PrintStatus PrintColumns(PageCanvas& canvas, const ReportContext& context, ListL
             layout.MoveToInches(x, 1.0);
             layout.LineToInches(x, 7.5);
         }
+        PrintFootnote(layout, context, shape.cells[0], c + 7);
         int i = 3 * c * (page - 1) + 1;
         for (int r = 1; r <= c; ++r) {
             layout.setFontSize(8);

@@ -25,6 +25,9 @@ struct ReportContext {
     // The list title whole, for a title longer than the 65 characters entry 0
     // of the buffer keeps; empty: the title is entry 0.
     std::string ListTitle;
+    // A note printed small at the foot of every page (that the centres listed
+    // are examples, say); empty: none. Below the last row, clear of it.
+    std::string Footnote;
 };
 
 // Nothing printed runs into anything else: texts of the header keep clear of
@@ -39,6 +42,7 @@ struct ReportContext {
 // list of the program) is cut, and ends with "...".
 inline constexpr int SmallestLineSize = 5;
 inline constexpr int SmallestHeaderSize = 7;
+inline constexpr int FootnoteSize = 7;
 // Inches kept clear on each side of a column rule and between header texts.
 inline constexpr double TextClearance = 0.05;
 

@@ -13,6 +13,11 @@
 
 namespace senvara {
 
+// Said wherever the finder's centres are shown or printed: the centres, what
+// they teach and their telephones are examples, not the official offer.
+inline constexpr std::string_view ExampleCentresNote = "Centros y tel\xE9"
+                                                       "fonos de ejemplo: consulta la oferta oficial de tu comunidad.";
+
 struct InitialProgrammeTables;
 
 // How a community map click is turned into a community.

@@ -101,6 +101,8 @@ PrintStatus PrintPrintout(PageCanvas& canvas, ReportContext context, const Print
         return status;
     }
     context.Bold = printout.bold;
+    // The whole title: entry 0 keeps only its first 65 characters.
+    context.ListTitle = printout.listTitle;
     return PrintColumns(canvas, context, buffer, printout.count(), true);
 }
 

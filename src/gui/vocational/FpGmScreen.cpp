@@ -650,15 +650,24 @@ void FpGmScreen::print()
         if (!printout) {
             return;
         }
-        ReportContext context;
-        context.CentreName = m_session.CentreName;
-        context.HeaderLabel = std::string(m_catalogue.Texts.Named(175));
+        const ReportContext context = centresReport();
         auto buffer = std::make_unique<ListLineBuffer>();
         m_printer->print(this, ToQString(printout->listTitle),
                          [&](PageCanvas& canvas) { return PrintPrintout(canvas, context, *printout, *buffer); });
         return;
     }
     printTitleSheet(std::nullopt);
+}
+
+// The page header of a printout that lists the finder's centres, with the
+// note that they are examples at the foot of every page.
+ReportContext FpGmScreen::centresReport() const
+{
+    ReportContext context;
+    context.CentreName = m_session.CentreName;
+    context.HeaderLabel = std::string(m_catalogue.Texts.Named(175));
+    context.Footnote = std::string(ExampleCentresNote);
+    return context;
 }
 
 void FpGmScreen::printTitleSheet(const std::optional<std::vector<int>>& communities)
@@ -679,9 +688,7 @@ void FpGmScreen::printTitleSheet(const std::optional<std::vector<int>>& communit
     if (m_printer == nullptr) {
         return;
     }
-    ReportContext context;
-    context.CentreName = m_session.CentreName;
-    context.HeaderLabel = std::string(m_catalogue.Texts.Named(175));
+    const ReportContext context = centresReport();
     auto buffer = std::make_unique<ListLineBuffer>();
     m_printer->print(this, ToQString(sheet.printout.listTitle),
                      [&](PageCanvas& canvas) { return PrintPrintout(canvas, context, sheet.printout, *buffer); });

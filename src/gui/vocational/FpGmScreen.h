@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/print/Listing.h"
 #include "core/vocational/CentreFinder.h"
 #include "core/vocational/FpGmLists.h"
 
@@ -74,6 +75,7 @@ private:
     void goOut();
     void print();
     void printTitleSheet(const std::optional<std::vector<int>>& communities);
+    [[nodiscard]] ReportContext centresReport() const;
     void fillText(const std::vector<std::string>& lines, bool fixedPitch);
     void hideAllBrowse();
     // The sliding title hint and its small helicopter belong to the by-title way.

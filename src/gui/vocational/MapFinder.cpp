@@ -23,7 +23,6 @@ const QColor kGridColour(192, 220, 206);
 
 // The centres, their telephones and what each teaches are made up for the
 // edition: wherever centres are listed the student is told so.
-const char* const kExamplesNote = "Centros y teléfonos de ejemplo: consulta la oferta oficial de tu comunidad.";
 constexpr int kNoteHeight = 18;
 constexpr int kChooseCommunityFirst = 585; // "Elige antes una comunidad en el mapa."
 
@@ -104,7 +103,7 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     SetUpFixedColumnGrid(*m_reja, kGridColumns, kWidestGridRow, layout.grid.height());
     SetBackgroundColour(m_reja, kGridColour);
     m_reja->hide();
-    m_examples = new QLabel(QString::fromUtf8(kExamplesNote), screen);
+    m_examples = new QLabel(ToQString(ExampleCentresNote), screen);
     m_examples->setObjectName("LabelEjemplos");
     // Under the grid's box, which the screen's text lists share.
     m_examples->setGeometry(layout.grid.x(), layout.grid.y() + layout.grid.height() + 2, layout.grid.width(),

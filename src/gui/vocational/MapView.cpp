@@ -17,22 +17,41 @@ MapView::MapView(const QString& name, const QPixmap& picture, double scale, QWid
     setCursor(Qt::PointingHandCursor);
     setFixedSize(static_cast<int>(std::lround(picture.width() * scale)),
                  static_cast<int>(std::lround(picture.height() * scale)));
-    clearStars();
+}
+
+// The map at its shown size without stars: scaled once, when first needed
+// (not while the screens are created), and shared by every clearing.
+const QImage& MapView::plainMap() const
+{
+    if (m_plain.isNull()) {
+        m_plain = QImage(size(), QImage::Format_RGB32);
+        m_plain.fill(Qt::white);
+        QPainter painter(&m_plain);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(m_plain.rect(), m_picture);
+    }
+    return m_plain;
+}
+
+const QImage& MapView::canvas() const
+{
+    if (m_canvas.isNull()) {
+        m_canvas = plainMap();
+    }
+    return m_canvas;
 }
 
 void MapView::clearStars()
 {
-    m_canvas = QImage(size(), QImage::Format_RGB32);
-    m_canvas.fill(Qt::white);
-    QPainter painter(&m_canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(m_canvas.rect(), m_picture);
-    painter.end();
+    m_canvas = plainMap();
     update();
 }
 
 void MapView::drawStars(const std::vector<PulsingStars::Star>& stars)
 {
+    if (m_canvas.isNull()) {
+        m_canvas = plainMap();
+    }
     DrawStars(m_canvas, stars, m_scale);
     update();
 }
@@ -51,7 +70,7 @@ QPoint MapView::toPicture(QPointF p) const
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_canvas);
+    painter.drawImage(0, 0, canvas());
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)

@@ -27,7 +27,7 @@ public:
     // A picture pixel's position in the widget.
     [[nodiscard]] QPoint toWidget(int x, int y) const;
     // What the map shows, at its size on screen.
-    [[nodiscard]] const QImage& canvas() const { return m_canvas; }
+    [[nodiscard]] const QImage& canvas() const;
 
 Q_SIGNALS:
     void hovered(int x, int y);
@@ -45,9 +45,12 @@ protected:
 private:
     [[nodiscard]] QPoint toPicture(QPointF widgetPoint) const;
 
+    [[nodiscard]] const QImage& plainMap() const;
+
     QPixmap m_picture;
     double m_scale;
-    QImage m_canvas;
+    mutable QImage m_plain;  // the scaled map, made on first use
+    mutable QImage m_canvas; // the map with the stars drawn so far
 };
 
 } // namespace senvara

@@ -41,7 +41,7 @@ inline constexpr TextFileRule kTextFiles[] = {
     {"INFORMA", 60, true},   {"FPS", 50, true},        {"CUESTION", 50, true},   {"CUESGM", 75, true},
     {"FP2", 60, true},       {"asignagm", 60, true},   {"fpip", 60, true},       {"IPmodulos", 60, true},
     {"certifica", 60, true}, {"certificaH", 90, true}, {"materiasp", 70, true},  {"PROFESIO", 56, true},
-    {"FRACORTAS", 70, true}, {"FRALARGAS", 134, true},
+    {"FRACORTAS", 70, true}, {"FRALARGAS", 134, true}, {"grados.txt", 600, false},
 };
 
 inline constexpr const char* kBinaryFiles[] = {"datluggs", "datluggm", "datlugip", "datgrados", "datFPS",
@@ -98,6 +98,7 @@ public:
         checkFamilies();
         checkDegrees();
         checkOtherStudies();
+        checkDegreeTexts();
         checkProgrammes();
         checkCertificates();
         checkUniversities();
@@ -151,6 +152,7 @@ private:
     void checkGroups(const char* grade, int firstLine, const TextList& families, int lastPlain);
     void checkDegrees();
     void checkOtherStudies();
+    void checkDegreeTexts();
     void checkProgrammes();
     void checkCertificates();
     void checkUniversities();

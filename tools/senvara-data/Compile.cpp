@@ -13,6 +13,7 @@ Edition CompileEdition(const std::filesystem::path& sourceRoot, Problems& proble
     CompileFamilies(model, edition, problems);
     CompileDegrees(model, edition, problems);
     CompileOtherStudies(model, edition, problems);
+    CompileDegreeTexts(model, edition, problems);
     CompileProgrammesAndCertificates(model, edition, problems);
     CompileUniversities(model, edition, problems);
     CompileGeography(model, edition, problems);

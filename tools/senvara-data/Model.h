@@ -120,6 +120,7 @@ void CompileFpCatalogues(CompileModel& model, Edition& edition, Problems& proble
 void CompileFamilies(CompileModel& model, Edition& edition, Problems& problems);
 void CompileDegrees(CompileModel& model, Edition& edition, Problems& problems);
 void CompileOtherStudies(CompileModel& model, Edition& edition, Problems& problems);
+void CompileDegreeTexts(CompileModel& model, Edition& edition, Problems& problems);
 void CompileProgrammesAndCertificates(CompileModel& model, Edition& edition, Problems& problems);
 void CompileUniversities(CompileModel& model, Edition& edition, Problems& problems);
 void CompileGeography(CompileModel& model, Edition& edition, Problems& problems);

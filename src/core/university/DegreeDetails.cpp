@@ -224,8 +224,19 @@ DegreeSheet BuildDegreeSheet(const Catalogue& catalogue, const HigherStudiesTabl
     const std::string shown = lead == std::string::npos ? std::string() : name.substr(lead);
     p.listTitle = static_cast<int>(shown.size()) > kLongDegreeName ? name : text(catalogue, 522) + ": " + name;
 
-    // The universities: the line of the marks' heading is bold.
-    for (const std::string& line : UniversitiesOfDegree(catalogue, degree).lines) {
+    // The universities: the line of the marks' heading is bold. On paper a
+    // column holds 50 characters: the names' padding gives up three blanks
+    // (no university name is that long) so that every mark stays in it, and
+    // the heading of the marks ends above them.
+    const std::vector<std::string> universities = UniversitiesOfDegree(catalogue, degree).lines;
+    for (std::size_t i = 0; i < universities.size(); ++i) {
+        std::string line = universities[i];
+        if (i == 1) {
+            line = std::string(PrintedColumnWidth - 1 - TrimRight(catalogue.Texts.Named(296)).size(), ' ') +
+                   std::string(TrimRight(catalogue.Texts.Named(296)));
+        } else if (line.size() == 3 + ListWidthC + 4 && line.compare(ListWidthC, 3, "   ") == 0) {
+            line.erase(ListWidthC, 3);
+        }
         p.add(line);
     }
     p.bold.BoldLines[1] = 2;
@@ -248,7 +259,8 @@ DegreeSheet BuildDegreeSheet(const Catalogue& catalogue, const HigherStudiesTabl
     p.bold.BoldLines[2] = p.add(std::string(13, ' ') + text(catalogue, 278));
     int bold = 4;
     for (const DescriptionParagraph& paragraph : description) {
-        const auto wrapped = WrapParagraph(paragraph.text, paragraph.kind == DescriptionParagraph::Kind::Bullet);
+        const auto wrapped =
+            WrapParagraph(paragraph.text, paragraph.kind == DescriptionParagraph::Kind::Bullet, PrintedColumnWidth);
         const bool strong = paragraph.kind == DescriptionParagraph::Kind::Title ||
                             paragraph.kind == DescriptionParagraph::Kind::Heading;
         if (paragraph.kind == DescriptionParagraph::Kind::Heading) {

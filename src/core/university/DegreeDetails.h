@@ -55,11 +55,16 @@ std::vector<int> BranchSubjects(int branch);
 // under its text.
 std::vector<std::string> WrapParagraph(std::string_view text, bool bullet, std::size_t width = 65);
 
+// Characters of a column of the printed sheet (three columns of the
+// fixed-pitch font across a landscape page).
+inline constexpr std::size_t PrintedColumnWidth = 50;
+
 // The sheet of a degree: the list title (UiTexts line 522, ": " and the name,
 // or the name alone when longer than 49 characters), the universities with
 // their marks (the line of UiTexts line 296 bold), the requirements without
 // their last four lines (the heading bold), then under 13 blanks and UiTexts
-// line 278 the description paragraphs. Nothing for degree 0.
+// line 278 the description paragraphs wrapped to a printed column, the title
+// and headings bold. Nothing for degree 0.
 struct DegreeSheet {
     Printout printout;
     bool empty = true;

@@ -30,6 +30,7 @@
 #include "gui/common/Sound.h"
 #include "gui/common/StarMap.h"
 #include "gui/menu/MainMenu.h"
+#include "gui/university/HigherStudiesScreen.h"
 #include "gui/vocational/FpGmScreen.h"
 
 namespace senvara {
@@ -178,9 +179,25 @@ void Application::create(ScreenId id)
         m_navigator->add(id, screen);
         return;
     }
+    case ScreenId::HigherStudies: {
+        if (!m_files) {
+            m_files = std::make_unique<DataFolder>(m_folder.absolutePath().toStdString());
+        }
+        auto* screen = new HigherStudiesScreen(*m_catalogue, m_tables->higherStudies, m_session, *m_pictures, *m_files,
+                                               m_characterFrames.get(), m_sound, m_printer.get());
+        screen->leave = [this] { m_navigator->leave(ScreenId::HigherStudies); };
+        screen->sectionNotAvailable = [this] { Messages::inform(m_window.get(), kNotAvailable); };
+        screen->openAdmissions = [this](bool) { openSectionScreen(ScreenId::Admissions); };
+        m_higherStudies = screen;
+        m_navigator->add(id, screen);
+        return;
+    }
     case ScreenId::StarMap:
         m_starMap = new StarMap(*m_catalogue, m_pictures->bitmap("mapa"));
         m_starMap->setParent(m_window.get(), m_starMap->windowFlags());
+        if (m_higherStudies != nullptr) {
+            m_higherStudies->setStarMap(m_starMap);
+        }
         return;
     default:
         m_navigator->add(id, placeholderScreen(id));
@@ -249,13 +266,30 @@ void Application::askDisplay()
     }
 }
 
+bool Application::openSectionScreen(ScreenId id)
+{
+    QWidget* screen = m_navigator->screen(id);
+    if (screen == nullptr || screen->property("placeholder").toBool()) {
+        Messages::inform(m_window.get(), kNotAvailable);
+        return false;
+    }
+    m_navigator->open(id);
+    return true;
+}
+
 void Application::openSection(int door)
 {
     const ScreenId id = doorScreen(door);
     QWidget* screen = m_navigator->screen(id);
-    if (screen == nullptr || screen->property("placeholder").toBool()) {
+    // The Grado Superior section and the questionnaire of the higher-studies
+    // screen are not in this version yet.
+    const bool notYet = door == 3 || door == 8;
+    if (screen == nullptr || screen->property("placeholder").toBool() || notYet) {
         Messages::inform(m_window.get(), kNotAvailable);
         return;
+    }
+    if (door == 1 && m_higherStudies != nullptr) {
+        m_higherStudies->showUniversityMenu();
     }
     if (id == ScreenId::Assistant) {
         m_session.OpenedFromAssistant = true;

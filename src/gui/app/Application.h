@@ -18,6 +18,8 @@ class QWidget;
 namespace senvara {
 
 class ConfirmDialog;
+class DataFolder;
+class HigherStudiesScreen;
 class MainMenu;
 class MainWindow;
 class Navigator;
@@ -51,6 +53,8 @@ public:
 
     // What a door of the main menu opens.
     void openSection(int door);
+    // Shows a section screen; says it is not in this version when it is a placeholder.
+    bool openSectionScreen(ScreenId id);
     // The leave-the-program question; true when the student confirmed.
     bool requestLeave();
 
@@ -78,6 +82,8 @@ private:
     MainMenu* m_menu = nullptr;
     ConfirmDialog* m_confirm = nullptr;
     StarMap* m_starMap = nullptr;
+    HigherStudiesScreen* m_higherStudies = nullptr;
+    std::unique_ptr<DataFolder> m_files; // the program folder's files, for screens that read as they go
     TestDriver* m_driver = nullptr;
     int m_exitCode = 0;
     bool m_fullScreen = false; // the display question was answered yes

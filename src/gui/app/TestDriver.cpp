@@ -91,18 +91,38 @@ int rowCount(QWidget* w)
     return -1;
 }
 
-QString rowText(QWidget* w, int row)
+// The item of a row: "3" is row 3 of a list, grid or the tree's top level;
+// "3/0" is the first child of that node of a tree.
+QModelIndex indexOf(QAbstractItemView* v, const QString& rowArg)
+{
+    if (v == nullptr || v->model() == nullptr) {
+        return {};
+    }
+    QModelIndex index;
+    for (const QString& part : rowArg.split('/')) {
+        bool ok = false;
+        const int row = part.toInt(&ok);
+        if (!ok || row < 0 || row >= v->model()->rowCount(index)) {
+            return {};
+        }
+        index = v->model()->index(row, 0, index);
+    }
+    return index;
+}
+
+QString rowText(QWidget* w, const QString& rowArg)
 {
     if (auto* c = qobject_cast<QComboBox*>(w)) {
-        return c->itemText(row);
+        return c->itemText(rowArg.toInt());
     }
     auto* v = qobject_cast<QAbstractItemView*>(w);
-    if (v == nullptr || v->model() == nullptr || row < 0 || row >= v->model()->rowCount()) {
+    const QModelIndex index = indexOf(v, rowArg);
+    if (!index.isValid()) {
         return {};
     }
     QStringList cells;
-    for (int c = 0; c < v->model()->columnCount(); ++c) {
-        cells << v->model()->index(row, c).data().toString();
+    for (int c = 0; c < v->model()->columnCount(index.parent()); ++c) {
+        cells << index.siblingAtColumn(c).data().toString();
     }
     return cells.join(" | ");
 }
@@ -115,13 +135,11 @@ bool pointOf(QWidget* w, const QString& rowArg, QWidget*& target, QPoint& point)
     if (rowArg.isEmpty()) {
         return true;
     }
-    bool ok = false;
-    const int row = rowArg.toInt(&ok);
     auto* v = qobject_cast<QAbstractItemView*>(w);
-    if (!ok || v == nullptr || v->model() == nullptr || row < 0 || row >= v->model()->rowCount()) {
+    const QModelIndex index = indexOf(v, rowArg);
+    if (!index.isValid()) {
         return false;
     }
-    const QModelIndex index = v->model()->index(row, 0);
     v->scrollTo(index);
     target = v->viewport();
     point = v->visualRect(index).center();
@@ -164,6 +182,8 @@ bool TestDriver::load(QString* error)
 void TestDriver::start()
 {
     g_active = true;
+    // A combo box's list opens at once, so that a click finds its items in place.
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     Messages::setRecorder([this](const QString& text) {
         m_messages << text;
         EventLog::write("message " + text);
@@ -293,6 +313,28 @@ int TestDriver::run(const QString& line)
         }
         return settle;
     }
+    if (command == "choose") {
+        // Opens a combo box's list and clicks one of its items, as the mouse does.
+        const QStringList a = words(line, 3);
+        auto* combo = qobject_cast<QComboBox*>(need(a.value(1)));
+        bool ok = false;
+        const int item = a.value(2).toInt(&ok);
+        if (combo == nullptr || !ok || item < 0 || item >= combo->count()) {
+            fail("usage: choose COMBO ITEM (an item of a combo box)");
+            return -1;
+        }
+        QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
+        QAbstractItemView* view = combo->view();
+        if (!view->isVisible()) {
+            fail(a[1] + " did not show its list");
+            return -1;
+        }
+        // The list ignores a release that follows its opening too closely, as
+        // a real mouse's would: the item is taken with the list's own keys.
+        view->setCurrentIndex(view->model()->index(item, combo->modelColumn()));
+        QTest::keyClick(view, Qt::Key_Return);
+        return settle;
+    }
     if (command == "clickat") {
         const QStringList a = words(line, 4);
         bool okX = false;
@@ -410,10 +452,27 @@ int TestDriver::run(const QString& line)
         if (w == nullptr) {
             return -1;
         }
-        const QString got = rowText(w, a.value(2).toInt());
+        const QString got = rowText(w, a.value(2));
         const QString want = unescape(a.value(3));
         if (got.trimmed() != want.trimmed()) {
             fail(a[1] + " row " + a.value(2) + " reads \"" + got + "\", not \"" + want + "\"");
+            return -1;
+        }
+        return 0;
+    }
+    if (command == "expect-top") {
+        // The row shown at the top of a list (after scrolling).
+        const QStringList a = words(line, 3);
+        auto* v = qobject_cast<QAbstractItemView*>(need(a.value(1)));
+        if (v == nullptr) {
+            fail("usage: expect-top LIST TEXT");
+            return -1;
+        }
+        const QModelIndex top = v->indexAt(QPoint(4, 2));
+        const QString got = top.isValid() ? top.data().toString() : QString();
+        const QString want = unescape(a.value(2));
+        if (got.trimmed() != want.trimmed()) {
+            fail(a[1] + " shows \"" + got + "\" at the top, not \"" + want + "\"");
             return -1;
         }
         return 0;

@@ -19,13 +19,12 @@
 #include "gui/common/Printer.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
+#include "gui/common/ScreenKit.h"
 #include "gui/vocational/MapFinder.h"
 
 namespace senvara {
 
 namespace {
-
-const QColor kListColour(241, 217, 192);
 
 // Where the helicopter leaves the three start buttons, one under the other.
 constexpr QPoint kFirstButton{240, 130};
@@ -49,45 +48,12 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
         m_icons = std::make_unique<PictureList>(*icons);
     }
 
-    const QColor headingText = ToQColor(m_catalogue.Colours.HeadingTextColour);
-    const QColor headingBack = ToQColor(m_catalogue.Colours.HeadingBackColour);
-    auto heading = [&](const char* name, const QString& value, const QRect& geometry) {
-        auto* l = new QLabel(value, this);
-        l->setObjectName(name);
-        l->setGeometry(geometry);
-        l->setAlignment(Qt::AlignCenter);
-        QFont f("Arial", 16);
-        f.setBold(true);
-        l->setFont(f);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, headingBack);
-        p.setColor(QPalette::WindowText, headingText);
-        l->setPalette(p);
-        l->setAutoFillBackground(true);
-        return l;
-    };
-    m_heading = heading("LabelFPGM", text(81), QRect(60, 66, 440, 34));
-    heading("LabelAno", text(175) + "  2011-2012", QRect(690, 66, 280, 34));
+    const ScreenKit kit(m_catalogue, this);
+    m_heading = kit.heading("LabelFPGM", text(81), QRect(60, 66, 440, 34));
+    kit.heading("LabelAno", text(175) + "  2011-2012", QRect(690, 66, 280, 34));
 
-    auto panel = [&](const char* name, const QRect& geometry) {
-        auto* l = new QLabel(this);
-        l->setObjectName(name);
-        l->setGeometry(geometry);
-        l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        l->setIndent(8);
-        QFont f("Arial", 11);
-        f.setBold(true);
-        l->setFont(f);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, ToQColor(m_catalogue.Colours.TitlePanelColour));
-        p.setColor(QPalette::WindowText, ToQColor(m_catalogue.Colours.TitlePanelTextColour));
-        l->setPalette(p);
-        l->setAutoFillBackground(true);
-        l->hide();
-        return l;
-    };
-    m_panelSelTit = panel("PanelSelTit", QRect(60, 110, 440, 30));
-    m_panelCarSel = panel("PanelCarSel", QRect(510, 110, 460, 30));
+    m_panelSelTit = kit.titlePanel("PanelSelTit", QRect(60, 110, 440, 30));
+    m_panelCarSel = kit.titlePanel("PanelCarSel", QRect(510, 110, 460, 30));
 
     // The start page's three ways in.
     QFont big("Arial", 14);
@@ -155,19 +121,8 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
     m_listPreFam = list("ListPreFam", QRect(60, 146, 440, 9 * 33 + 4), 33);
     m_listPreFam->setIconSize(QSize(30, 30));
     m_listPreFam->viewport()->installEventFilter(this);
-    m_labelTitulo = new QLabel(text(307), this);
-    m_labelTitulo->setObjectName("Labeltitulo");
-    m_labelTitulo2 = new QLabel("  " + text(271), this);
-    m_labelTitulo2->setObjectName("LabelTitulo2");
-    for (QLabel* l : {m_labelTitulo, m_labelTitulo2}) {
-        QFont f("Arial", 11);
-        f.setBold(true);
-        l->setFont(f);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, ToQColor(m_catalogue.Colours.TitlePanelTextColour));
-        l->setPalette(p);
-        l->hide();
-    }
+    m_labelTitulo = kit.titleLabel("Labeltitulo", text(307));
+    m_labelTitulo2 = kit.titleLabel("LabelTitulo2", "  " + text(271));
     m_listTitFP = list("ListTitFP", QRect(510, 172, 460, 100));
     m_listTitFP->setMouseTracking(true);
     connect(m_listTitFP, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
@@ -224,26 +179,12 @@ QString FpGmScreen::text(int line) const
 
 QPushButton* FpGmScreen::button(const char* name, int line, const QRect& geometry)
 {
-    auto* b = new QPushButton(text(line), this);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setCursor(Qt::PointingHandCursor);
-    b->hide();
-    return b;
+    return ScreenKit(m_catalogue, this).button(name, line, geometry);
 }
 
 QListWidget* FpGmScreen::list(const char* name, const QRect& geometry, int rowHeight)
 {
-    auto* l = new QListWidget(this);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    SetBackgroundColour(l, kListColour);
-    if (rowHeight > 0) {
-        l->setUniformItemSizes(true);
-        l->setProperty("rowHeight", rowHeight);
-    }
-    l->hide();
-    return l;
+    return ScreenKit(m_catalogue, this).list(name, geometry, rowHeight);
 }
 
 void FpGmScreen::setStartButtons(bool visible)

@@ -18,9 +18,6 @@ namespace senvara {
 
 namespace {
 
-const QColor kListColour(241, 217, 192);
-const QColor kGridColour(192, 220, 206);
-
 // The centres, their telephones and what each teaches are made up for the
 // edition: wherever centres are listed the student is told so.
 constexpr int kNoteHeight = 18;
@@ -101,7 +98,7 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     // widget hides shows its first row as if the student had chosen it.
     m_reja->setFocusPolicy(Qt::ClickFocus);
     SetUpFixedColumnGrid(*m_reja, kGridColumns, kWidestGridRow, layout.grid.height());
-    SetBackgroundColour(m_reja, kGridColour);
+    SetBackgroundColour(m_reja, ToQColor(m_catalogue.Colours.printPanel));
     m_reja->hide();
     m_examples = new QLabel(ToQString(ExampleCentresNote), screen);
     m_examples->setObjectName("LabelEjemplos");
@@ -161,7 +158,7 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     m_panelImp = new QWidget(screen);
     m_panelImp->setObjectName("PanelImp");
     m_panelImp->setGeometry(layout.printPanel);
-    SetBackgroundColour(m_panelImp, kGridColour);
+    SetBackgroundColour(m_panelImp, ToQColor(m_catalogue.Colours.printPanel));
     auto* selCom1 = new QLabel(text(catalogue, 558) + " " + text(catalogue, 559), m_panelImp);
     selCom1->setObjectName("LabelSelCom1");
     selCom1->setGeometry(10, 8, layout.printPanel.width() - 20, 44);
@@ -174,7 +171,7 @@ MapFinder::MapFinder(QWidget* screen, const Catalogue& catalogue, FinderConfig c
     m_listImp->setObjectName("ListImp");
     m_listImp->setGeometry(10, 100, layout.printPanel.width() - 20, layout.printPanel.height() - 160);
     FitWholeRows(*m_listImp, RowHeightFor(m_listImp->font()), layout.printPanel.height() - 160);
-    SetBackgroundColour(m_listImp, kGridColour);
+    SetBackgroundColour(m_listImp, ToQColor(m_catalogue.Colours.printPanel));
     connect(m_listImp, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_finder->removeChosenCommunity(m_listImp->row(item));
         refresh();
@@ -195,7 +192,7 @@ QListWidget* MapFinder::list(const char* name, const QRect& geometry)
     auto* l = new QListWidget(m_screen);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    SetBackgroundColour(l, kListColour);
+    SetBackgroundColour(l, ToQColor(m_catalogue.Colours.panel));
     l->hide();
     return l;
 }

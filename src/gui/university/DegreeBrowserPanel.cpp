@@ -305,6 +305,11 @@ void DegreeBrowserPanel::openByDegree()
     m_tree->hide();
     fillCombo();
     fillBranchList();
+    m_steps.clear();
+    m_steps.push("branches", [this] {
+        m_handOverActive = false;
+        leaveView();
+    });
     m_listRamas->setFocus();
 }
 
@@ -342,6 +347,7 @@ void DegreeBrowserPanel::chooseBranchRow(int row)
     FitWholeRows(*m_listGrados, rowHeight, kLists.height());
     m_labelGrados->setText(ToQString(BranchRows(m_catalogue, m_tables)[static_cast<std::size_t>(row)]));
     m_branchListShown = false;
+    m_steps.push("list", [this] { openByDegree(); });
     m_listGrados->setFocus();
 }
 
@@ -398,6 +404,7 @@ void DegreeBrowserPanel::chooseGrouping(int item)
     const int frame = 2 * m_tree->frameWidth();
     m_tree->resize(kLists.width(), frame + ((kLists.height() - frame) / row) * row);
     m_branchListShown = false;
+    m_steps.push("list", [this] { openByDegree(); });
     m_tree->setFocus();
 }
 
@@ -649,12 +656,9 @@ void DegreeBrowserPanel::printDegree()
 
 void DegreeBrowserPanel::back()
 {
-    if (!m_branchListShown || m_tree->isVisible()) {
-        openByDegree();
-        return;
+    if (!m_steps.back()) {
+        leaveView();
     }
-    m_handOverActive = false;
-    leaveView();
 }
 
 void DegreeBrowserPanel::leaveView()
@@ -680,6 +684,7 @@ void DegreeBrowserPanel::hideAll()
     m_richEdit->hide();
     m_universityArea = false;
     m_currentDegree = 0;
+    m_steps.clear();
 }
 
 } // namespace senvara

@@ -12,6 +12,7 @@
 
 #include "core/university/DegreeLists.h"
 #include "core/university/DegreeText.h"
+#include "gui/common/ScreenKit.h"
 
 class QComboBox;
 class QFrame;
@@ -139,6 +140,7 @@ private:
     bool m_branchListShown = true;
     bool m_fillingCombo = false;
     bool m_handOverActive = false;
+    BackSteps m_steps; // ButtonRetroN: a list back to the branches, the branches back to the menu
     std::vector<int> m_rowDegree;
     std::vector<DescriptionParagraph> m_paragraphs;
     std::optional<std::vector<std::string>> m_descriptions;

@@ -227,9 +227,14 @@ private Q_SLOTS:
         click("menunuevo1");
         pressRow(child<QListWidget>("Listramas"), 4);
         pressRow(child<QListWidget>("listgrados"), 0);
+        // The map scrolled the universities; the requirements start at their first line.
+        const MapPoint star = CommunityStarPoints[13 - 1];
+        m_starMap->clickAt(QPoint(star.x, star.y));
         click("BotReq");
         QVERIFY(!m_starMap->isVisible());
         QCOMPARE(rows("ListSel").first(), QString("-     Requisitos"));
+        auto* list = child<QListWidget>("ListSel");
+        QCOMPARE(list->indexAt(QPoint(4, 2)).row(), 0);
         click("BotSal");
         auto* text = child<QTextBrowser>("RichEdit1");
         QVERIFY(text->isVisible());

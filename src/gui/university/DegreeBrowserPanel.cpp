@@ -524,6 +524,7 @@ void DegreeBrowserPanel::fillUniversityList(const UniversityListing& listing)
         m_listSel->addItem(ToQString(line));
     }
     FitWholeRows(*m_listSel, RowHeightFor(font), kListSel.height());
+    m_listSel->scrollToTop(); // a new list starts at its first line, whatever the last one showed
 }
 
 void DegreeBrowserPanel::showRequirements()
@@ -550,6 +551,7 @@ void DegreeBrowserPanel::showRequirements()
         m_listSel->addItem(item);
     }
     FitWholeRows(*m_listSel, RowHeightFor(font), kListSel.height());
+    m_listSel->scrollToTop(); // a new list starts at its first line, whatever the last one showed
 }
 
 bool DegreeBrowserPanel::loadDescriptions()

@@ -6,7 +6,8 @@
 #   make test    install missing packages, build and run every test, the core
 #                tests again under ASan+UBSan, then every fuzz target briefly
 #   make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (300)
-#   make bench   build and run the load benchmark
+#   make bench   build and run the load and university-lists benchmarks and the
+#                start-up comparison
 #   make format  clang-format every source file
 #   make clean   remove the build folders of these targets
 
@@ -76,12 +77,14 @@ fuzz-short: fuzz-build
 fuzz: deps fuzz-build
 	FUZZ_JOBS=$(JOBS) tests/fuzz/run-all $(FUZZ_DIR) $(or $(FUZZ_SECONDS),300)
 
-# The benchmark is never part of CTest; it only runs here.
+# The benchmarks are never part of CTest; they only run here.
 bench: deps
 	CXX=g++ $(CMAKE) -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSENVARA_TESTS=OFF \
 		-DSENVARA_BENCH=ON
-	$(CMAKE) --build $(BENCH_DIR) -j$(JOBS) --target senvara_load_bench senvara senvara_empty_window edition
+	$(CMAKE) --build $(BENCH_DIR) -j$(JOBS) --target senvara_load_bench senvara_university_bench senvara \
+		senvara_empty_window edition
 	$(BENCH_DIR)/bench/senvara_load_bench $(BENCH_ARGS)
+	$(BENCH_DIR)/bench/senvara_university_bench $(BENCH_ARGS)
 	bench/startup.sh $(BENCH_DIR)
 
 format:

@@ -1,6 +1,7 @@
 #include "core/university/DegreeLists.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "core/text/Collation.h"
@@ -113,6 +114,14 @@ DegreeListing DegreesOfBranchRow(const Catalogue& catalogue, int row)
         return listing;
     }
     const int groups = std::clamp(catalogue.DegreeNamesB.count, 0, static_cast<int>(TextList::capacity));
+    // The degrees of each group, in degree order, gathered in one pass.
+    std::vector<std::vector<int>> byGroup(static_cast<std::size_t>(groups) + 1);
+    for (int d = 1; d <= n; ++d) {
+        const int g = field(catalogue, d, kGroupField);
+        if (g >= 1 && g <= groups && (all || field(catalogue, d, kBranchField) == branch)) {
+            byGroup[static_cast<std::size_t>(g)].push_back(d);
+        }
+    }
     for (int g = 1; g <= groups && !full(); ++g) {
         // A heading row only ever stands among the first 400 rows.
         if (static_cast<int>(listing.rows.size()) >= HeadingRowCapacity) {
@@ -120,10 +129,11 @@ DegreeListing DegreesOfBranchRow(const Catalogue& catalogue, int row)
         }
         add(trimmed(catalogue.DegreeNamesB[static_cast<std::size_t>(g)].view()), 0, true);
         const std::size_t headingAt = listing.rows.size() - 1;
-        for (int d = 1; d <= n && !full(); ++d) {
-            if (field(catalogue, d, kGroupField) == g && (all || field(catalogue, d, kBranchField) == branch)) {
-                add(DegreeName(catalogue, d), d, false);
+        for (const int d : byGroup[static_cast<std::size_t>(g)]) {
+            if (full()) {
+                break;
             }
+            add(DegreeName(catalogue, d), d, false);
         }
         if (listing.rows.size() == headingAt + 1) {
             listing.rows.pop_back();
@@ -202,6 +212,26 @@ std::vector<DegreeTreeNode> BuildGrouping(const Catalogue& catalogue, const High
         const int activities = std::clamp(catalogue.ActivityNames.count, 0, static_cast<int>(TextList::capacity));
         const int professions =
             std::clamp(catalogue.ProfessionCount, 0, static_cast<int>(Catalogue::professionCapacity));
+        // The degrees that lead to each profession, and the professions of
+        // each activity code, gathered once.
+        std::vector<std::vector<int>> degreesOf(static_cast<std::size_t>(professions) + 1);
+        for (int d = 1; d <= n; ++d) {
+            for (std::size_t f = kFirstProfessionField; f <= kLastProfessionField; ++f) {
+                const int p = field(catalogue, d, f);
+                if (p >= 1 && p <= professions) {
+                    degreesOf[static_cast<std::size_t>(p)].push_back(d);
+                }
+            }
+        }
+        std::map<std::string_view, std::vector<int>> professionsOf;
+        for (int p = 1; p <= professions; ++p) {
+            const auto& codes = catalogue.ProfessionActivityCodes[static_cast<std::size_t>(p)];
+            professionsOf[codes[0].view()].push_back(p);
+            if (codes[1].view() != codes[0].view()) {
+                professionsOf[codes[1].view()].push_back(p);
+            }
+        }
+        std::vector<int> degrees;
         for (int s = 1; s <= activities; ++s) {
             if (std::find(kHiddenActivities.begin(), kHiddenActivities.end(), s) != kHiddenActivities.end()) {
                 continue;
@@ -210,21 +240,22 @@ std::vector<DegreeTreeNode> BuildGrouping(const Catalogue& catalogue, const High
                 break;
             }
             DegreeTreeNode heading{trimmed(catalogue.ActivityNames[static_cast<std::size_t>(s)].view()), 0, {}};
-            const std::string_view code = catalogue.ActivityCodes[static_cast<std::size_t>(s)].view();
-            std::vector<int> collected;
-            for (int p = 1; p <= professions && static_cast<int>(collected.size()) < ProfessionsPerActivity; ++p) {
-                const auto& codes = catalogue.ProfessionActivityCodes[static_cast<std::size_t>(p)];
-                if (codes[0].view() == code || codes[1].view() == code) {
-                    collected.push_back(p);
+            degrees.clear();
+            const auto found = professionsOf.find(catalogue.ActivityCodes[static_cast<std::size_t>(s)].view());
+            if (found != professionsOf.end()) {
+                // At most 250 professions of a sector count, in profession order.
+                std::vector<int> collected = found->second;
+                std::sort(collected.begin(), collected.end());
+                collected.resize(std::min<std::size_t>(collected.size(), ProfessionsPerActivity));
+                for (const int p : collected) {
+                    const auto& leading = degreesOf[static_cast<std::size_t>(p)];
+                    degrees.insert(degrees.end(), leading.begin(), leading.end());
                 }
             }
-            for (int d = 1; d <= n; ++d) {
-                bool leads = false;
-                for (std::size_t f = kFirstProfessionField; f <= kLastProfessionField && !leads; ++f) {
-                    const int p = field(catalogue, d, f);
-                    leads = p != 0 && std::find(collected.begin(), collected.end(), p) != collected.end();
-                }
-                if (leads && budget.take()) {
+            std::sort(degrees.begin(), degrees.end());
+            degrees.erase(std::unique(degrees.begin(), degrees.end()), degrees.end());
+            for (const int d : degrees) {
+                if (budget.take()) {
                     heading.children.push_back(degreeNode(d));
                 }
             }

@@ -167,6 +167,10 @@ private Q_SLOTS:
         auto* list = child<QListWidget>("ListSel");
         QVERIFY(QFontInfo(list->font()).fixedPitch());
         QVERIFY(m_starMap->isVisible());
+        // The star map, at the top right of the screen, hides nothing of the list.
+        const QRect map(QPoint(1024 - m_starMap->width(), 0), m_starMap->size());
+        QVERIFY(!map.intersects(list->geometry()));
+        QVERIFY(!map.intersects(child<QLabel>("PanelSelTit")->geometry()));
         int markColumn = -1;
         for (const QString& line : rows("ListSel")) {
             if (line.startsWith(" •")) {
@@ -324,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(m_leaves, 0);
         // The view comes back with its panels where they were.
         click("menunuevo1");
-        QCOMPARE(child<QListWidget>("ListSel")->y(), 102 + DegreeBrowserPanel::ViewShift);
+        QCOMPARE(child<QListWidget>("ListSel")->y(), 198 + DegreeBrowserPanel::ViewShift);
     }
 
     // A degree handed over from elsewhere is shown until one is chosen here.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -515,7 +516,19 @@ int TestDriver::run(const QString& line)
         }
         const QString file = a[1];
         QDir().mkpath(QFileInfo(file).absolutePath());
-        if (!w->grab().save(file)) {
+        QPixmap picture = w->grab();
+        if (a.size() < 3) {
+            // The screen as the student sees it: the small windows that stay
+            // on top of it (the star map) are drawn where they stand.
+            QPainter painter(&picture);
+            const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->windowType() == Qt::Tool) {
+                    painter.drawPixmap(top->geometry().topLeft() - origin, top->grab());
+                }
+            }
+        }
+        if (!picture.save(file)) {
             fail("cannot write " + file);
             return -1;
         }

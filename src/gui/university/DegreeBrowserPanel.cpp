@@ -37,12 +37,14 @@ constexpr int kBranchRowHeight = 40;
 constexpr int kDegreeRowHeight = 17;
 
 // Where the view's parts stand on the screen before the by-degree view moves
-// them down (their saved tops).
+// them down (their saved tops). The star map stands at the top right of the
+// screen (281 x 206 pixels): the right-hand column begins below it, so that
+// it never hides a line of the list.
 const QRect kPanelTree(40, 116, 440, 620);
-const QRect kPanelSelTit(490, 66, 494, 30);
-const QRect kPanelCarSel(490, 66, 494, 30);
-const QRect kListSel(490, 102, 494, 462);
-const QRect kPanelSel(490, 574, 494, 112);
+const QRect kPanelSelTit(490, 162, 494, 30);
+const QRect kPanelCarSel(490, 162, 494, 30);
+const QRect kListSel(490, 198, 494, 370);
+const QRect kPanelSel(490, 576, 494, 112);
 
 // Inside PanelTree.
 const QRect kLabelGrados(8, 6, 424, 28);

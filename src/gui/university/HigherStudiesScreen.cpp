@@ -1,6 +1,7 @@
 #include "gui/university/HigherStudiesScreen.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -46,14 +47,19 @@ HigherStudiesScreen::HigherStudiesScreen(const Catalogue& catalogue, const Highe
     }
 
     // The school and the school year.
-    QLabel* centre = kit.heading("labelCentro", ToQStringTrimmed(m_session.CentreName), QRect(60, 66, 600, 40));
+    // Both stay clear of the star map, which opens at the top right.
+    QLabel* centre = kit.heading("labelCentro", ToQStringTrimmed(m_session.CentreName), QRect(60, 66, 420, 40));
     if (const int size = CentreLabelFontSize(m_session.CentreName); size > 0) {
         QFont f = centre->font();
         f.setPointSize(size);
+        // A name that is still too wide is written smaller until it fits.
+        while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(centre->text()) > centre->width() - 12) {
+            f.setPointSize(f.pointSize() - 1);
+        }
         centre->setFont(f);
     }
     centre->setVisible(!centre->text().isEmpty());
-    QLabel* year = kit.heading("LabelAno", kit.text(175) + "\n" + CourseLabel, QRect(760, 66, 224, 40), 11);
+    QLabel* year = kit.heading("LabelAno", kit.text(175) + "  " + CourseLabel, QRect(490, 66, 244, 40), 13);
     for (QLabel* l : {centre, year}) {
         auto* shadow = new QGraphicsDropShadowEffect(l);
         shadow->setColor(QColor(0, 0, 128));

@@ -30,6 +30,7 @@
 #include "gui/common/Sound.h"
 #include "gui/common/StarMap.h"
 #include "gui/menu/MainMenu.h"
+#include "gui/eso/EsoScreen.h"
 #include "gui/university/HigherStudiesScreen.h"
 #include "gui/vocational/FpGmScreen.h"
 
@@ -192,6 +193,15 @@ void Application::create(ScreenId id)
         m_navigator->add(id, screen);
         return;
     }
+    case ScreenId::Eso: {
+        auto* screen = new EsoScreen(*m_catalogue, m_tables->eso, m_session, *m_pictures, m_characterFrames.get(),
+                                     m_sound, m_printer.get());
+        screen->leave = [this] { m_navigator->leave(ScreenId::Eso); };
+        screen->sectionNotAvailable = [this] { Messages::inform(m_window.get(), kNotAvailable); };
+        m_eso = screen;
+        m_navigator->add(id, screen);
+        return;
+    }
     case ScreenId::StarMap:
         m_starMap = new StarMap(*m_catalogue, m_pictures->bitmap("mapa"));
         m_starMap->setParent(m_window.get(), m_starMap->windowFlags());
@@ -290,6 +300,9 @@ void Application::openSection(int door)
     }
     if (door == 1 && m_higherStudies != nullptr) {
         m_higherStudies->showUniversityMenu();
+    }
+    if ((door == 4 || door == 9) && m_eso != nullptr) {
+        m_eso->enter(door == 4 ? EsoScreen::Mode::Itineraries : EsoScreen::Mode::Questionnaire);
     }
     if (id == ScreenId::Assistant) {
         m_session.OpenedFromAssistant = true;

@@ -20,6 +20,7 @@ namespace senvara {
 class ConfirmDialog;
 class DataFolder;
 class HigherStudiesScreen;
+class EsoScreen;
 class MainMenu;
 class MainWindow;
 class Navigator;
@@ -83,6 +84,7 @@ private:
     ConfirmDialog* m_confirm = nullptr;
     StarMap* m_starMap = nullptr;
     HigherStudiesScreen* m_higherStudies = nullptr;
+    EsoScreen* m_eso = nullptr;
     std::unique_ptr<DataFolder> m_files; // the program folder's files, for screens that read as they go
     TestDriver* m_driver = nullptr;
     int m_exitCode = 0;

@@ -935,7 +935,9 @@ private Q_SLOTS:
         QTest::newRow("slashes and colons") << "Notas: 2011/2012"
                                             << "Notas- 2011-2012.pdf";
         QTest::newRow("only unsafe") << "///"
-                                     << "-.pdf";
+                                     << "Senvara.pdf";
+        QTest::newRow("going up") << "../../etc/passwd"
+                                  << "etc-passwd.pdf";
         QTest::newRow("empty") << ""
                                << "Senvara.pdf";
         QTest::newRow("blanks") << "   "

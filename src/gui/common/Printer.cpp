@@ -1,4 +1,5 @@
 #include "gui/common/Printer.h"
+#include "gui/common/ResultSaver.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -12,8 +13,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <optional>
 
@@ -140,18 +139,9 @@ Printer::Printer(QDir programFolder) : m_pictures(std::move(programFolder)) {}
 
 QString Printer::defaultPdfFile(const QString& jobName)
 {
-    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1F]+"));
-    QString name = jobName;
-    name.replace(unsafe, QStringLiteral("-"));
-    name = name.simplified();
-    if (name.isEmpty()) {
-        name = QStringLiteral("Senvara");
-    }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QDir::homePath();
-    }
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    // Named and placed as the saved results are.
+    return QDir(ResultSaver::startFolder())
+        .filePath(ResultSaver::safeFileName(jobName, QStringLiteral("pdf"), QStringLiteral("Senvara")));
 }
 
 bool Printer::check(QWidget* parent, const Drawing& draw, PageOrientation& orientation) const

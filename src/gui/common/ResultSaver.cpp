@@ -166,6 +166,13 @@ QByteArray ResultSaver::fileBytes(const std::vector<std::string>& lines)
 
 QString ResultSaver::proposedFileName(const QString& studentName)
 {
+    return safeFileName(studentName, QStringLiteral("txt"), fallbackName);
+}
+
+QString ResultSaver::safeFileName(const QString& text, const QString& extension, const QString& fallback)
+{
+    const QString dotExtension = QStringLiteral(".") + extension;
+    const QString& studentName = text;
     std::u32string name;
     bool afterForbidden = false;
     for (const char32_t c : studentName.normalized(QString::NormalizationForm_C).toUcs4()) {
@@ -192,13 +199,13 @@ QString ResultSaver::proposedFileName(const QString& studentName)
         TrimEnds(name);
     }
     if (name.empty()) {
-        return fallbackName + QStringLiteral(".txt");
+        return fallback + dotExtension;
     }
     const std::size_t stemEnd = std::min(name.find(U'.'), name.size());
     if (DeviceName(name.substr(0, stemEnd))) {
         name.insert(stemEnd, 1, U'_');
     }
-    return QString::fromUcs4(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(".txt");
+    return QString::fromUcs4(name.data(), static_cast<qsizetype>(name.size())) + dotExtension;
 }
 
 QString ResultSaver::withTextExtension(const QString& file)

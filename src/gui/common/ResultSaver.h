@@ -56,6 +56,9 @@ public:
 
     // `file` with ".txt" added when its name has no extension ("notas",
     // "M. Jos\u00E9"); one of 1 to 8 letters or digits after the last dot is kept.
+    // Any text made safe as a file name in a folder (the same rules as the
+    // student's name), with the extension given; `fallback` when nothing is left.
+    [[nodiscard]] static QString safeFileName(const QString& text, const QString& extension, const QString& fallback);
     [[nodiscard]] static QString withTextExtension(const QString& file);
 
     // The folder the dialog starts in: the user's documents folder, or the

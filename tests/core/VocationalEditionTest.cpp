@@ -15,6 +15,7 @@
 #include "core/text/Text.h"
 #include "core/vocational/CentreFinder.h"
 #include "core/vocational/FpGmLists.h"
+#include "core/vocational/GmQuestionnaire.h"
 #include "core/vocational/Places.h"
 #include "core/vocational/Printouts.h"
 
@@ -267,6 +268,30 @@ TEST_F(VocationalEdition, EveryPlaceOfAndalusiaHasLocalitiesWithCentres)
         EXPECT_LT(finder.gridTopRow(), static_cast<int>(finder.gridRows().size()));
         EXPECT_EQ(finder.back(), FinderBack::Stepped);
     }
+}
+
+TEST_F(VocationalEdition, EveryQuestionnaireActivityMarksTitles)
+{
+    const GmQuestionnaireTables& questionnaire = tables().gmQuestionnaire;
+    // Every area (the tenth is code 0) lists activities; all of them together are every activity.
+    std::vector<int> allAreas;
+    for (int row = 0; row < 10; ++row) {
+        const std::vector<int> area = GmChosenAreas({row});
+        EXPECT_FALSE(GmActivitiesOfAreas(questionnaire, area).empty()) << "area row " << row;
+        allAreas.push_back(area.front());
+    }
+    const std::vector<GmActivityRow> activities = GmActivitiesOfAreas(questionnaire, allAreas);
+    ASSERT_EQ(static_cast<int>(activities.size()), questionnaire.GmActivityLines.count);
+    std::vector<std::string> codes;
+    for (const GmActivityRow& activity : activities) {
+        const GmCodeTitles marked = TitlesOfGmCode(catalogue(), activity.code);
+        EXPECT_FALSE(marked.error) << activity.activity << " " << marked.error->message;
+        EXPECT_FALSE(marked.titles.empty()) << activity.activity << " " << activity.code;
+        codes.push_back(activity.code);
+    }
+    const GmResultList results = GmResults(catalogue(), codes);
+    EXPECT_FALSE(results.error);
+    EXPECT_FALSE(results.rows.empty());
 }
 
 } // namespace

@@ -66,6 +66,12 @@ std::string GmTitleName(const Catalogue& catalogue, int title)
     return trimmed(catalogue.FpGmLines[static_cast<std::size_t>(title)].view());
 }
 
+std::string GmFamilyName(const Catalogue& catalogue, int family)
+{
+    const std::string name = familyName(catalogue, family);
+    return name.starts_with('|') ? name.substr(1) : name;
+}
+
 std::vector<TitleRow> TitlesOfFamily(const Catalogue& catalogue, int family)
 {
     std::vector<TitleRow> rows;

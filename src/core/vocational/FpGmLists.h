@@ -14,6 +14,10 @@ namespace senvara {
 // The title's name: its FpGmLines line without trailing blanks ("" outside).
 std::string GmTitleName(const Catalogue& catalogue, int title);
 
+// Family f's name as the student reads it: its header without the "-", the
+// "|" that marks the other families and trailing blanks ("" outside).
+std::string GmFamilyName(const Catalogue& catalogue, int family);
+
 // A row of the title list `ListTitFP`.
 struct TitleRow {
     int title = 0;    // SelectedTitle: the line number in FpGmLines

@@ -198,6 +198,7 @@ void Application::create(ScreenId id)
                                      m_sound, m_printer.get());
         screen->leave = [this] { m_navigator->leave(ScreenId::Eso); };
         screen->sectionNotAvailable = [this] { Messages::inform(m_window.get(), kNotAvailable); };
+        screen->openGmQuestionnaire = [this] { m_navigator->open(ScreenId::FpGm); };
         m_eso = screen;
         m_navigator->add(id, screen);
         return;

@@ -103,8 +103,18 @@ EsoScreen::EsoScreen(const Catalogue& catalogue, const EsoTables& /*tables*/, Se
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = menuButton(m_panelMenu2, entries[i].name, kit.text(entries[i].caption), i, 420);
         b->setToolTip(kit.text(entries[i].hint));
-        connect(b, &QPushButton::clicked, this, [this] {
+        const bool gm = i == 1;
+        connect(b, &QPushButton::clicked, this, [this, gm] {
             m_panelMenu2->hide();
+            if (gm) {
+                // The short Grado Medio questionnaire lives on the FP Grado Medio screen.
+                m_session.StudentName.clear();
+                m_session.GmQuestionnaireRequested = true;
+                if (openGmQuestionnaire) {
+                    openGmQuestionnaire();
+                }
+                return;
+            }
             if (sectionNotAvailable) {
                 sectionNotAvailable();
             }

@@ -37,6 +37,8 @@ public:
     std::function<void()> leave;
     // A part of the screen that is not in this version.
     std::function<void()> sectionNotAvailable;
+    // BotCuestio2: the FP Grado Medio screen, opening on its questionnaire.
+    std::function<void()> openGmQuestionnaire;
 
     // How the main menu's two doors show the screen.
     enum class Mode { Itineraries, Questionnaire };

@@ -244,6 +244,27 @@ private Q_SLOTS:
         QVERIFY(dialog.nameEdit()->isHidden());
     }
 
+    // The name is asked again while nothing is typed; any answer but Yes
+    // gives up; the text comes without surrounding blanks.
+    void askTextRepeatsUntilSomethingIsTyped()
+    {
+        QStringList recorded;
+        Messages::setRecorder([&](const QString& text) { recorded << text; });
+        ConfirmDialog dialog(*m_catalogue, m_session);
+        Messages::queueAnswer({Messages::Answer::Yes, QStringLiteral("   ")});
+        Messages::queueAnswer({Messages::Answer::Yes, QString()});
+        Messages::queueAnswer({Messages::Answer::Yes, QStringLiteral("  Íñigo Ruiz ")});
+        QCOMPARE(dialog.askText(QStringLiteral("¿Nombre?")), std::optional<QString>(QStringLiteral("Íñigo Ruiz")));
+        QCOMPARE(recorded.size(), 3);
+        Messages::queueAnswer({Messages::Answer::Yes, QString()});
+        Messages::queueAnswer({Messages::Answer::Cancel, QStringLiteral("Ana")});
+        QCOMPARE(dialog.askText(QStringLiteral("¿Nombre?")), std::nullopt);
+        // Nothing queued: the scripted dialog answers Cancel, never waits.
+        QCOMPARE(dialog.askText(QStringLiteral("¿Nombre?")), std::nullopt);
+        Messages::setRecorder({});
+        QVERIFY(dialog.nameEdit()->isHidden());
+    }
+
     void screenshot()
     {
         const QByteArray folder = qgetenv("SENVARA_SCREENSHOTS");

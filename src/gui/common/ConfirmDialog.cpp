@@ -123,6 +123,21 @@ Messages::Answer ConfirmDialog::ask()
     return exec() == QDialog::Accepted ? Messages::Answer::Yes : Messages::Answer::Cancel;
 }
 
+std::optional<QString> ConfirmDialog::askText(const QString& question)
+{
+    for (;;) {
+        setQuestion(question);
+        showNameEdit(true);
+        if (ask() != Messages::Answer::Yes) {
+            return std::nullopt;
+        }
+        const QString text = m_edit->text().trimmed();
+        if (!text.isEmpty()) {
+            return text;
+        }
+    }
+}
+
 void ConfirmDialog::done(int result)
 {
     QDialog::done(result);

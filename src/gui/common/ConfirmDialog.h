@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "gui/app/Messages.h"
 
 class QLabel;
@@ -33,6 +35,10 @@ public:
     // closing. When the messages are scripted no window opens: the question is
     // recorded and the next scripted answer (its text fills EditNombre) is taken.
     Messages::Answer ask();
+    // Asks for a line of text (the student's name) with the edit field, again
+    // and again until something is typed: the text without surrounding
+    // blanks, or nothing when the student answers anything but Yes.
+    std::optional<QString> askText(const QString& question);
 
     [[nodiscard]] QLabel* question() const { return m_question; }
     [[nodiscard]] QLabel* secondLine() const { return m_second; }

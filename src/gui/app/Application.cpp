@@ -29,8 +29,8 @@
 #include "gui/common/QtText.h"
 #include "gui/common/Sound.h"
 #include "gui/common/StarMap.h"
-#include "gui/menu/MainMenu.h"
 #include "gui/eso/EsoScreen.h"
+#include "gui/menu/MainMenu.h"
 #include "gui/university/HigherStudiesScreen.h"
 #include "gui/vocational/FpGmScreen.h"
 
@@ -199,6 +199,17 @@ void Application::create(ScreenId id)
         screen->leave = [this] { m_navigator->leave(ScreenId::Eso); };
         screen->sectionNotAvailable = [this] { Messages::inform(m_window.get(), kNotAvailable); };
         screen->openGmQuestionnaire = [this] { m_navigator->open(ScreenId::FpGm); };
+        screen->askYesNo = [this](const QString& question) {
+            if (m_confirm == nullptr) {
+                return false;
+            }
+            m_confirm->setQuestion(question);
+            m_confirm->showNameEdit(false);
+            return m_confirm->ask() == Messages::Answer::Yes;
+        };
+        screen->askName = [this](const QString& question) -> std::optional<QString> {
+            return m_confirm != nullptr ? m_confirm->askText(question) : std::nullopt;
+        };
         m_eso = screen;
         m_navigator->add(id, screen);
         return;

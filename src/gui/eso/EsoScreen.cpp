@@ -10,12 +10,14 @@
 #include "core/app/Session.h"
 #include "core/data/Catalogue.h"
 #include "core/eso/EducationMap.h"
+#include "core/eso/EsoQuestionnaire.h"
 #include "core/university/HigherStudiesSetup.h"
 #include "gui/common/HelpPanel.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
 #include "gui/common/ScreenKit.h"
 #include "gui/eso/EducationMapPanel.h"
+#include "gui/eso/EsoQuestionnairePanel.h"
 
 namespace senvara {
 
@@ -29,9 +31,8 @@ constexpr int kMenuButtonStep = 56;
 
 } // namespace
 
-EsoScreen::EsoScreen(const Catalogue& catalogue, const EsoTables& /*tables*/, Session& session,
-                     const Pictures& pictures, const PictureList* characterFrames, Sound* sound, Printer* /*printer*/,
-                     QWidget* parent)
+EsoScreen::EsoScreen(const Catalogue& catalogue, const EsoTables& tables, Session& session, const Pictures& pictures,
+                     const PictureList* characterFrames, Sound* sound, Printer* printer, QWidget* parent)
     : QWidget(parent), m_catalogue(catalogue), m_session(session)
 {
     setObjectName("TForm2");
@@ -87,7 +88,7 @@ EsoScreen::EsoScreen(const Catalogue& catalogue, const EsoTables& /*tables*/, Se
     m_botCuestio = menuButton(m_panelMenu, "botCuestio", kit.text(52), 0, kMenu.width() - 20);
     m_botItinerarios = menuButton(m_panelMenu, "BotItinerarios", kit.text(21), 1, kMenu.width() - 20);
     m_botExplica = menuButton(m_panelMenu, "BotExplica", kit.text(263), 2, kMenu.width() - 20);
-    QPushButton* back = menuButton(m_panelMenu, "BitAcabarLogse", kit.text(82), 3, kMenu.width() - 20);
+    m_back = menuButton(m_panelMenu, "BitAcabarLogse", kit.text(82), 3, kMenu.width() - 20);
 
     m_panelMenu2 = new QFrame(this);
     m_panelMenu2->setObjectName("PanelMenu2");
@@ -103,21 +104,18 @@ EsoScreen::EsoScreen(const Catalogue& catalogue, const EsoTables& /*tables*/, Se
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = menuButton(m_panelMenu2, entries[i].name, kit.text(entries[i].caption), i, 420);
         b->setToolTip(kit.text(entries[i].hint));
-        const bool gm = i == 1;
-        connect(b, &QPushButton::clicked, this, [this, gm] {
+        connect(b, &QPushButton::clicked, this, [this, i] {
             m_panelMenu2->hide();
-            if (gm) {
+            if (i == 1) {
                 // The short Grado Medio questionnaire lives on the FP Grado Medio screen.
-                m_session.StudentName.clear();
+                m_questionnaire->run().chooseGmQuestionnaire();
                 m_session.GmQuestionnaireRequested = true;
                 if (openGmQuestionnaire) {
                     openGmQuestionnaire();
                 }
                 return;
             }
-            if (sectionNotAvailable) {
-                sectionNotAvailable();
-            }
+            beginQuestionnaire(i == 2);
         });
     }
     m_panelMenu2->hide();
@@ -132,7 +130,26 @@ EsoScreen::EsoScreen(const Catalogue& catalogue, const EsoTables& /*tables*/, Se
         }
     });
     connect(m_botExplica, &QPushButton::clicked, this, &EsoScreen::openMap);
-    connect(back, &QPushButton::clicked, this, &EsoScreen::goBack);
+    connect(m_back, &QPushButton::clicked, this, &EsoScreen::goBack);
+
+    m_questionnaire =
+        new EsoQuestionnairePanel(catalogue, tables, session, pictures, printer, this, QRect(300, 110, 684, 640));
+    m_questionnaire->showHelp = [this](int n) { showHelp(n); };
+    m_questionnaire->askYesNo = [this](const QString& q) { return askYesNo && askYesNo(q); };
+    m_questionnaire->askName = [this](const QString& q) { return askName ? askName(q) : std::nullopt; };
+    m_questionnaire->closed = [this] {
+        showMenu();
+        if (m_session.OpenedFromAssistant && leave) {
+            leave();
+        }
+    };
+    m_questionnaire->openGmQuestionnaire = [this] {
+        showMenu();
+        m_session.GmQuestionnaireRequested = true;
+        if (openGmQuestionnaire) {
+            openGmQuestionnaire();
+        }
+    };
 }
 
 EsoScreen::~EsoScreen() = default;
@@ -140,6 +157,8 @@ EsoScreen::~EsoScreen() = default;
 void EsoScreen::enter(Mode mode)
 {
     closeViews();
+    m_back->show();
+    m_botCuestio->setEnabled(true);
     const bool itineraries = mode == Mode::Itineraries;
     m_botItinerarios->setVisible(itineraries);
     m_botExplica->setVisible(itineraries);
@@ -181,6 +200,24 @@ void EsoScreen::showHelp(int n)
     m_help->start();
 }
 
+void EsoScreen::beginQuestionnaire(bool check)
+{
+    m_botItinerarios->hide();
+    m_botExplica->hide();
+    m_panelMenu2->hide();
+    m_back->hide();
+    m_botCuestio->setEnabled(false);
+    m_questionnaire->begin(check ? EsoRun::Check : EsoRun::Complete);
+}
+
+void EsoScreen::showMenu()
+{
+    m_botCuestio->show();
+    m_botCuestio->setEnabled(true);
+    m_back->show();
+    m_panelMenu->show();
+}
+
 void EsoScreen::openMap()
 {
     m_panelMenu2->hide();
@@ -191,6 +228,7 @@ void EsoScreen::openMap()
 
 void EsoScreen::closeViews()
 {
+    m_questionnaire->hideAll();
     m_map->stop();
     m_map->hide();
     m_panelMenu2->hide();
@@ -223,7 +261,12 @@ bool EsoScreen::eventFilter(QObject* watched, QEvent* event)
 void EsoScreen::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        goBack();
+        // Escape ends a questionnaire in progress (AcabarCues), else leaves.
+        if (m_questionnaire->active()) {
+            m_questionnaire->finish();
+        } else {
+            goBack();
+        }
         return;
     }
     QWidget::keyPressEvent(event);

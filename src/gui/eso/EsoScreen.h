@@ -17,6 +17,7 @@ struct Catalogue;
 struct EsoTables;
 struct Session;
 class EducationMapPanel;
+class EsoQuestionnairePanel;
 class HelpPanel;
 class PictureList;
 class Pictures;
@@ -37,8 +38,12 @@ public:
     std::function<void()> leave;
     // A part of the screen that is not in this version.
     std::function<void()> sectionNotAvailable;
-    // BotCuestio2: the FP Grado Medio screen, opening on its questionnaire.
+    // BotCuestio2 and the arrow after a weak check: the FP Grado Medio
+    // screen, opening on its questionnaire.
     std::function<void()> openGmQuestionnaire;
+    // The confirm dialog: a yes/no question, and the student's name.
+    std::function<bool(const QString& question)> askYesNo;
+    std::function<std::optional<QString>(const QString& question)> askName;
 
     // How the main menu's two doors show the screen.
     enum class Mode { Itineraries, Questionnaire };
@@ -50,6 +55,7 @@ public:
 
     [[nodiscard]] EducationMapPanel* map() const { return m_map; }
     [[nodiscard]] HelpPanel* helpPanel() const { return m_help; }
+    [[nodiscard]] EsoQuestionnairePanel* questionnaire() const { return m_questionnaire; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,11 +66,15 @@ private:
     void openMap();
     void closeViews();
     void goBack();
+    void beginQuestionnaire(bool check);
+    void showMenu();
 
     const Catalogue& m_catalogue;
     Session& m_session;
     HelpPanel* m_help = nullptr;
     EducationMapPanel* m_map = nullptr;
+    EsoQuestionnairePanel* m_questionnaire = nullptr;
+    QPushButton* m_back = nullptr;
     QFrame* m_panelMenu = nullptr;
     QFrame* m_panelMenu2 = nullptr;
     QPushButton* m_botCuestio = nullptr;

@@ -534,6 +534,36 @@ int TestDriver::run(const QString& line)
         }
         return 0;
     }
+    if (command == "expect-same-file") {
+        // Two files hold the same bytes (a saved result and its expected copy;
+        // a relative expected file is found beside the script).
+        const QStringList a = words(line, 3);
+        if (a.size() != 3) {
+            fail("usage: expect-same-file FILE EXPECTED");
+            return -1;
+        }
+        QString expected = a[2];
+        if (QFileInfo(expected).isRelative()) {
+            expected = QFileInfo(m_file).absoluteDir().filePath(expected);
+        }
+        QFile got(a[1]);
+        QFile want(expected);
+        if (!got.open(QIODevice::ReadOnly) || !want.open(QIODevice::ReadOnly)) {
+            fail("cannot read " + (got.isOpen() ? expected : a[1]));
+            return -1;
+        }
+        const QByteArray gotBytes = got.readAll();
+        const QByteArray wantBytes = want.readAll();
+        if (gotBytes != wantBytes) {
+            qsizetype at = 0;
+            while (at < gotBytes.size() && at < wantBytes.size() && gotBytes[at] == wantBytes[at]) {
+                ++at;
+            }
+            fail(a[1] + " differs from " + expected + " at byte " + QString::number(at));
+            return -1;
+        }
+        return 0;
+    }
     if (command == "print-to") {
         g_printTarget = line.section(' ', 1).trimmed();
         return 0;

@@ -81,11 +81,12 @@ fuzz: deps fuzz-build
 bench: deps
 	CXX=g++ $(CMAKE) -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSENVARA_TESTS=OFF \
 		-DSENVARA_BENCH=ON
-	$(CMAKE) --build $(BENCH_DIR) -j$(JOBS) --target senvara_load_bench senvara_university_bench senvara \
-		senvara_empty_window edition
+	$(CMAKE) --build $(BENCH_DIR) -j$(JOBS) --target senvara_load_bench senvara_university_bench \
+		senvara_questionnaires_bench senvara senvara_empty_window edition
 	$(BENCH_DIR)/bench/senvara_load_bench $(BENCH_ARGS)
 	$(BENCH_DIR)/bench/senvara_university_bench $(BENCH_ARGS)
 	bench/startup.sh $(BENCH_DIR)
+	$(BENCH_DIR)/bench/senvara_questionnaires_bench $(BENCH_ARGS)
 
 format:
 	find $(FORMAT_DIRS) -path '*/corpus' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | xargs -r clang-format -i

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "FullEdition.h"
+#include "ListTimes.h"
 #include "core/data/Catalogue.h"
 #include "core/data/Files.h"
 #include "core/data/HigherStudiesLoading.h"
@@ -373,73 +374,6 @@ bool printSizes(const Edition& e)
     return ok;
 }
 
-// Shows the runs as the console does and keeps each list's CPU time per
-// iteration (on a machine shared with other work it varies less than the
-// wall-clock time): the median when the runs are repeated, else the single run.
-class TimeReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) {
-                continue;
-            }
-            const double us = run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Iteration) {
-                m_single.emplace_back(run.benchmark_name(), us);
-            } else if (run.aggregate_name == "median") {
-                m_median.emplace_back(run.benchmark_name(), us);
-            }
-        }
-    }
-
-    // Microseconds per list.
-    [[nodiscard]] const std::vector<std::pair<std::string, double>>& times() const
-    {
-        return m_median.empty() ? m_single : m_median;
-    }
-
-private:
-    std::vector<std::pair<std::string, double>> m_single;
-    std::vector<std::pair<std::string, double>> m_median;
-};
-
-// The lists that take 1 ms or more, or the slowest one.
-void printAgainstLimit(const TimeReporter& reporter)
-{
-    const auto& times = reporter.times();
-    if (times.empty()) {
-        return;
-    }
-    bool over = false;
-    for (const auto& [name, us] : times) {
-        if (us >= kLimitMicroseconds) {
-            std::printf("over the 1 ms goal: %s, %.0f us of CPU time\n", name.c_str(), us);
-            over = true;
-        }
-    }
-    const auto slowest =
-        std::max_element(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (!over) {
-        std::printf("every list under 1 ms; the slowest: %s, %.0f us of CPU time\n", slowest->first.c_str(),
-                    slowest->second);
-    }
-}
-
-fs::path makeEditionFolder()
-{
-    std::random_device seed;
-    const fs::path base = fs::temp_directory_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = base / ("senvara-bench-" + std::to_string(seed()));
-        if (fs::create_directory(candidate)) {
-            return candidate;
-        }
-    }
-    throw std::runtime_error("cannot create a temporary folder");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -448,7 +382,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    const fs::path folder = makeEditionFolder();
+    const fs::path folder = bench::MakeEditionFolder();
     int status = 0;
     try {
         auto edition = std::make_unique<Edition>();
@@ -463,10 +397,10 @@ int main(int argc, char** argv)
             status = 1;
         }
 
-        TimeReporter reporter;
+        bench::ListTimeReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
-        printAgainstLimit(reporter);
+        bench::PrintAgainstLimit(reporter, kLimitMicroseconds);
     } catch (const std::exception& e) {
         std::printf("benchmark failed: %s\n", e.what());
         status = 1;

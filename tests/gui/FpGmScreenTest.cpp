@@ -111,7 +111,8 @@ private Q_SLOTS:
     void init()
     {
         m_session->AnimatedEntrance = false;
-        m_screen = std::make_unique<FpGmScreen>(*m_catalogue, m_tables->fpGm, *m_session, *m_pictures, nullptr);
+        m_screen = std::make_unique<FpGmScreen>(*m_catalogue, m_tables->fpGm, m_tables->gmQuestionnaire, *m_session,
+                                                *m_pictures, nullptr);
         m_leaves = 0;
         m_screen->leave = [this] { ++m_leaves; };
         m_screen->show();
@@ -123,7 +124,8 @@ private Q_SLOTS:
     {
         m_screen.reset();
         m_session->AnimatedEntrance = true;
-        m_screen = std::make_unique<FpGmScreen>(*m_catalogue, m_tables->fpGm, *m_session, *m_pictures, nullptr);
+        m_screen = std::make_unique<FpGmScreen>(*m_catalogue, m_tables->fpGm, m_tables->gmQuestionnaire, *m_session,
+                                                *m_pictures, nullptr);
         m_screen->show();
         QVERIFY(!m_session->AnimatedEntrance);
         QVERIFY(child<QLabel>("he")->isVisible());
@@ -234,19 +236,22 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>("HeliPeque")->x(), hint->x() - 85);
     }
 
-    // Until the questionnaire exists, a request for it opens the start page with a word of explanation.
-    void aQuestionnaireRequestOpensTheStartPage()
+    // A request for the Grado Medio questionnaire opens it at its areas
+    // instead of the start page, even on a screen left in the middle of a title.
+    void aQuestionnaireRequestOpensTheQuestionnaire()
     {
-        QStringList said;
-        Messages::setRecorder([&](const QString& text) { said << text; });
+        openMadridCentresOfATitle();
         m_screen->hide();
         m_session->GmQuestionnaireRequested = true;
         m_screen->show();
-        Messages::setRecorder({});
-        QVERIFY(!m_session->GmQuestionnaireRequested);
-        QCOMPARE(said.size(), 1);
-        QVERIFY(said[0].contains("cuestionario"));
-        QVERIFY(child<QPushButton>("botTit2")->isVisible());
+        m_session->GmQuestionnaireRequested = false;
+        QVERIFY(child<QListWidget>("ListGM")->isVisible());
+        for (const char* name : {"botTit2", "botLug2", "botSalir", "BotRetrocederFP"}) {
+            QVERIFY2(!child<QPushButton>(name)->isVisible(), name);
+        }
+        QVERIFY(!child<MapView>("mapa")->isVisible());
+        QVERIFY(!child<QTableWidget>("reja")->isVisible());
+        QVERIFY(!child<QLabel>("PanelCarSel")->isVisible());
     }
 
     void leavingGoesWhereTheSectionReturns()
@@ -540,7 +545,8 @@ private Q_SLOTS:
     {
         m_screen.reset();
         m_session->AnimatedEntrance = true;
-        m_screen = std::make_unique<FpGmScreen>(*m_catalogue, m_tables->fpGm, *m_session, *m_pictures, nullptr);
+        m_screen = std::make_unique<FpGmScreen>(*m_catalogue, m_tables->fpGm, m_tables->gmQuestionnaire, *m_session,
+                                                *m_pictures, nullptr);
         m_screen->leave = [this] { ++m_leaves; };
         m_screen->show();
         const auto carry = [this](int ticks) {

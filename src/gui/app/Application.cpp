@@ -175,8 +175,22 @@ void Application::create(ScreenId id)
         m_confirm = new ConfirmDialog(*m_catalogue, m_session, m_window.get());
         return;
     case ScreenId::FpGm: {
-        auto* screen = new FpGmScreen(*m_catalogue, m_tables->fpGm, m_session, *m_pictures, m_printer.get());
+        auto* screen = new FpGmScreen(*m_catalogue, m_tables->fpGm, m_tables->gmQuestionnaire, m_session, *m_pictures,
+                                      m_printer.get());
         screen->leave = [this] { m_navigator->leave(ScreenId::FpGm); };
+        screen->leaveQuestionnaire = [this] {
+            // The questionnaire goes back to the ESO screen that opened it,
+            // unless the student came from the assistant or the opener only
+            // asked to be hidden.
+            if (m_session.OpenedFromAssistant || m_session.ReturnByHiding) {
+                m_navigator->leave(ScreenId::FpGm);
+            } else {
+                m_navigator->open(ScreenId::Eso);
+            }
+        };
+        screen->askName = [this](const QString& question) -> std::optional<QString> {
+            return m_confirm != nullptr ? m_confirm->askText(question) : std::nullopt;
+        };
         m_navigator->add(id, screen);
         return;
     }

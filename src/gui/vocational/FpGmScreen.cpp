@@ -11,8 +11,8 @@
 #include "core/data/VocationalLoading.h"
 #include "core/print/Listing.h"
 #include "core/text/Text.h"
+#include "core/vocational/GmQuestionnaire.h"
 #include "core/vocational/Printouts.h"
-#include "gui/app/Messages.h"
 #include "gui/common/Blink.h"
 #include "gui/common/Lists.h"
 #include "gui/common/Pictures.h"
@@ -20,6 +20,7 @@
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
 #include "gui/common/ScreenKit.h"
+#include "gui/vocational/GmQuestionnairePanel.h"
 #include "gui/vocational/MapFinder.h"
 
 namespace senvara {
@@ -31,11 +32,26 @@ constexpr QPoint kFirstButton{240, 130};
 constexpr int kButtonStep = 120;
 // listSelFP at most: the grid's box, which it replaces; it shows whole rows.
 const int kTextListHeight = MapFinder::Layout{}.grid.height();
+// The sliding hint: under the screen's lists on the way by title; in the
+// questionnaire above its lists, where the title panels stand once a title
+// is on the map. The small helicopter flies 4 pixels higher.
+constexpr int kTitleHintTop = 700;
+constexpr int kQuestionnaireHintTop = 112;
+constexpr int kHintHeight = 24;
+constexpr int kHeliPequeRise = 4;
+// Where TimerVuela's helicopter starts, above the screen's bottom edge (high
+// enough for the character that points from its centre to stand whole on
+// the screen), and how far it flies (9 ticks of 8 pixels).
+constexpr int kFlyLeft = 70;
+constexpr int kFlyAboveBottom = 200;
+constexpr int kFlyTicks = 9;
+constexpr int kFlyStep = 8;
+constexpr int kNameQuestion = 339; // "Escribe tu nombre y apellidos:"
 
 } // namespace
 
-FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Session& session, const Pictures& pictures,
-                       Printer* printer, QWidget* parent)
+FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, const GmQuestionnaireTables& questionnaire,
+                       Session& session, const Pictures& pictures, Printer* printer, QWidget* parent)
     : QWidget(parent), m_catalogue(catalogue), m_tables(tables), m_session(session), m_printer(printer),
       m_browser(std::make_unique<FpGmBrowser>(catalogue, tables))
 {
@@ -96,7 +112,7 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
     }
     m_labAyuGM = new QLabel(this);
     m_labAyuGM->setObjectName("LabAyuGM");
-    m_labAyuGM->setGeometry(width(), 700, 600, 24);
+    m_labAyuGM->setGeometry(width(), kTitleHintTop, 600, kHintHeight);
     {
         QFont f("Arial", 11);
         f.setBold(true);
@@ -108,11 +124,14 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
     m_heliPeque = new QLabel(this);
     m_heliPeque->setObjectName("HeliPeque");
     m_heliPeque->setPixmap(pictures.transparentBitmap("heli-peque.bmp"));
-    m_heliPeque->setGeometry(width(), 696, 64, 32);
+    m_heliPeque->setGeometry(width(), kTitleHintTop - kHeliPequeRise, 64, 32);
     m_heliPeque->hide();
     m_slideTimer.setObjectName("TimerAyu");
     m_slideTimer.setInterval(100);
     connect(&m_slideTimer, &QTimer::timeout, this, &FpGmScreen::tickSlide);
+    m_flyTimer.setObjectName("TimerVuela");
+    m_flyTimer.setInterval(100);
+    connect(&m_flyTimer, &QTimer::timeout, this, &FpGmScreen::tickFly);
     connect(m_botTit2, &QPushButton::clicked, this, &FpGmScreen::byTitle);
     connect(m_botLug2, &QPushButton::clicked, this, &FpGmScreen::byPlace);
     connect(m_botSalir, &QPushButton::clicked, this, &FpGmScreen::goOut);
@@ -164,8 +183,30 @@ FpGmScreen::FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Ses
         openTitle(title);
     };
     m_finder->printCommunities = [this](const std::vector<int>& chosen) { printTitleSheet(chosen); };
-    m_finder->gridShownChanged = [this] { m_listSelFP->hide(); };
+    m_finder->gridShownChanged = [this] {
+        m_listSelFP->hide();
+        if (m_questionnaire->active()) {
+            // The centres of the questionnaire's title end its printout.
+            m_questionnaire->centresShown(m_finder->core().gridRows());
+        }
+    };
     m_finder->printButtonShown = [this](bool shown) { m_botImprimir->setVisible(shown); };
+
+    // The Grado Medio questionnaire, on the same map and panels.
+    m_questionnaire =
+        new GmQuestionnairePanel(catalogue, questionnaire, m_icons.get(), this, GmQuestionnairePanel::Layout{});
+    m_questionnaire->showHint = [this](const QString& hint) { slideHint(hint, kQuestionnaireHintTop, width() - 30); };
+    m_questionnaire->hideHint = [this] { hideTitleHint(); };
+    m_questionnaire->nothingTicked = [this] { flyHint(); };
+    m_questionnaire->closeGuide = [this] { stopFlyHint(); };
+    m_questionnaire->showTitle = [this](int title) { showQuestionnaireTitle(title); };
+    m_questionnaire->leaveTitle = [this] { leaveQuestionnaireTitle(); };
+    m_questionnaire->byPlace = [this] {
+        m_session.GmQuestionnaireRequested = false;
+        byPlace();
+    };
+    m_questionnaire->print = [this] { printQuestionnaire(); };
+    m_questionnaire->leave = [this] { goOutOfQuestionnaire(); };
 
     hideAllBrowse();
 }
@@ -238,15 +279,18 @@ void FpGmScreen::showEvent(QShowEvent* event)
 
 void FpGmScreen::enter()
 {
+    if (m_session.GmQuestionnaireRequested) {
+        // Every showing for the questionnaire starts it again at the areas.
+        openQuestionnaire();
+        return;
+    }
+    if (m_questionnaire->active()) {
+        closeQuestionnaire(); // left without its button: the start page
+    }
     if (m_finder->core().mode() != FinderMode::None || m_titleOpen || m_listPreFam->isVisible()) {
         return; // coming back to a screen in use: it stays as it was
     }
     hideAllBrowse();
-    if (m_session.GmQuestionnaireRequested) {
-        // Opened for the Grado Medio questionnaire, which this version does not have yet.
-        m_session.GmQuestionnaireRequested = false;
-        Messages::inform(this, "El cuestionario de Grado Medio todavía no está disponible en esta versión de Senvara.");
-    }
     finishEntrance();
     if (m_session.AnimatedEntrance) {
         // The helicopter brings the three buttons, the first time only.
@@ -290,14 +334,15 @@ void FpGmScreen::tickHelicopter()
     m_heliRow += 20;
     m_heliStep = 0;
     ++m_heliButton;
-    startPointer(m_heli->geometry().center() - QPoint(28, 0), m_heliButton - 1);
+    startPointer(m_heli->geometry().center() - QPoint(28, 0), m_heliButton - 1, true);
 }
 
-void FpGmScreen::startPointer(QPoint at, int box)
+void FpGmScreen::startPointer(QPoint at, int box, bool entrance)
 {
     m_pointerAt = at;
     m_pointerFrame = 0;
     m_pointerBox = box;
+    m_pointerInEntrance = entrance;
     m_pilotTimer.start();
 }
 
@@ -315,7 +360,7 @@ void FpGmScreen::tickPointer()
         return;
     }
     m_pilotTimer.stop();
-    if (m_heliButton < 3 && m_heli->isVisible()) {
+    if (m_pointerInEntrance && m_heliButton < 3 && m_heli->isVisible()) {
         m_heliTimer.start();
     } else {
         m_heli->hide();
@@ -368,11 +413,53 @@ void FpGmScreen::byTitle()
     showBrowseList();
     if (m_session.ShowTitleHint) {
         m_session.ShowTitleHint = false;
-        m_labAyuGM->setText(text(440) + ". " + text(442) + " " + text(443));
-        m_labAyuGM->move(width(), m_labAyuGM->y());
-        m_heliPeque->move(width(), m_heliPeque->y());
-        m_slideTimer.start();
+        slideHint(text(440) + ". " + text(442) + " " + text(443), kTitleHintTop, width());
     }
+}
+
+void FpGmScreen::slideHint(const QString& hint, int top, int fromX)
+{
+    m_labAyuGM->setText(hint);
+    m_labAyuGM->setGeometry(fromX, top, 0, kHintHeight);
+    m_heliPeque->move(fromX, top - kHeliPequeRise);
+    m_labAyuGM->hide();
+    m_heliPeque->hide();
+    m_slideTimer.start();
+}
+
+void FpGmScreen::flyHint()
+{
+    stopFlyHint();
+    m_flyStep = 0;
+    m_heli->move(kFlyLeft, height() - kFlyAboveBottom);
+    m_heli->show();
+    m_heli->raise();
+    m_flyTimer.start();
+}
+
+void FpGmScreen::tickFly()
+{
+    if (!m_flyTimer.isActive()) {
+        return;
+    }
+    ++m_flyStep;
+    m_heli->move(kFlyLeft + kFlyStep * m_flyStep, height() - kFlyAboveBottom);
+    if (m_flyStep < kFlyTicks) {
+        return;
+    }
+    m_flyTimer.stop();
+    m_flyStep = 0;
+    startPointer(m_heli->geometry().center() - QPoint(28, 0), 3, false);
+}
+
+void FpGmScreen::stopFlyHint()
+{
+    // The helicopter is the hint's unless it is bringing the start buttons.
+    if (m_flyTimer.isActive() || !m_pointerInEntrance) {
+        m_flyTimer.stop();
+        m_heli->hide();
+    }
+    closeGuideBox();
 }
 
 void FpGmScreen::showBrowseList()
@@ -562,6 +649,88 @@ void FpGmScreen::back()
     }
     hideAllBrowse();
     setStartButtons(true);
+}
+
+void FpGmScreen::openQuestionnaire()
+{
+    finishEntrance();
+    stopFlyHint();
+    m_blink->stop();
+    m_finder->leave();
+    hideAllBrowse();
+    m_titleOpen = false;
+    setStartButtons(false);
+    m_questionnaire->start();
+}
+
+void FpGmScreen::closeQuestionnaire()
+{
+    m_questionnaire->hideAll();
+    stopFlyHint();
+    m_blink->stop();
+    m_finder->leave();
+    hideAllBrowse();
+}
+
+void FpGmScreen::showQuestionnaireTitle(int title)
+{
+    // The centres of a community will take the empty list's place.
+    m_panelSelTit->setText(QString());
+    m_panelSelTit->show();
+    m_panelCarSel->show();
+    fillText({}, false);
+    const QString name = ToQString(GmTitleName(m_catalogue, title));
+    m_panelCarSel->setText(name);
+    m_blink->start(name);
+    // The map of the questionnaire's title has no stars: the finder starts
+    // the title as usual, then the map alone is shown again.
+    m_finder->startByTitle(title);
+    m_finder->hideAll();
+    m_finder->refresh();
+}
+
+void FpGmScreen::leaveQuestionnaireTitle()
+{
+    m_blink->stop();
+    m_finder->leave();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_panelSelTit, m_panelCarSel, m_listSelFP}) {
+        w->hide();
+    }
+}
+
+void FpGmScreen::goOutOfQuestionnaire()
+{
+    m_session.GmQuestionnaireRequested = false;
+    m_session.StudentName.clear();
+    closeQuestionnaire();
+    if (leaveQuestionnaire) {
+        leaveQuestionnaire();
+    } else if (leave) {
+        leave();
+    }
+}
+
+void FpGmScreen::printQuestionnaire()
+{
+    if (!m_questionnaire->run().printable()) {
+        return;
+    }
+    if (m_session.StudentName.empty()) {
+        // Asked once and kept until the questionnaire is left.
+        const std::optional<QString> typed = askName ? askName(text(kNameQuestion)) : std::nullopt;
+        if (!typed || typed->trimmed().isEmpty()) {
+            return;
+        }
+        m_session.StudentName = ToCp1252(typed->trimmed()).substr(0, static_cast<std::size_t>(StudentNameLength));
+    }
+    if (m_printer == nullptr) {
+        return;
+    }
+    const Printout printout = m_questionnaire->run().printout(m_session.StudentName);
+    const ReportContext context = centresReport();
+    auto buffer = std::make_unique<ListLineBuffer>();
+    m_printer->print(this, ToQString(printout.listTitle),
+                     [&](PageCanvas& canvas) { return PrintGmQuestionnaire(canvas, context, printout, *buffer); });
 }
 
 void FpGmScreen::goOut()

@@ -21,8 +21,10 @@ namespace senvara {
 
 struct Catalogue;
 struct FpGmTables;
+struct GmQuestionnaireTables;
 struct Session;
 class Blink;
+class GmQuestionnairePanel;
 class MapFinder;
 class PictureList;
 class Pictures;
@@ -32,19 +34,29 @@ class Printer;
 // title's requirements, job posts and modules and the map with a star on
 // every community that teaches it, then the centres of a community — or by
 // place — a community, a place or district or zone, a locality and the
-// titles each centre teaches. Lists come from core; this screen shows them.
+// titles each centre teaches. It also runs the short Grado Medio
+// questionnaire (GmQuestionnairePanel) when it is shown with
+// GmQuestionnaireRequested. Lists come from core; this screen shows them.
 class FpGmScreen : public QWidget {
     Q_OBJECT
 public:
-    FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, Session& session, const Pictures& pictures,
-               Printer* printer, QWidget* parent = nullptr);
+    FpGmScreen(const Catalogue& catalogue, const FpGmTables& tables, const GmQuestionnaireTables& questionnaire,
+               Session& session, const Pictures& pictures, Printer* printer, QWidget* parent = nullptr);
     ~FpGmScreen() override;
 
     // Leaves the section (botSalir): the caller shows where it returns.
     std::function<void()> leave;
+    // Leaves the questionnaire (BotSalirCues): the caller shows where it
+    // returns (the ESO screen that opened it, unless the session says
+    // otherwise); without it the questionnaire leaves as the section does.
+    std::function<void()> leaveQuestionnaire;
+    // The student's name for the questionnaire's printout (the confirm
+    // dialog's name field), nothing when the student cancels.
+    std::function<std::optional<QString>(const QString& question)> askName;
 
-    // What the screen does each time it is shown: the start page, with the
-    // helicopter bringing the three buttons when AnimatedEntrance is set.
+    // What the screen does each time it is shown: the questionnaire's area
+    // list when GmQuestionnaireRequested is set; otherwise the start page,
+    // with the helicopter bringing the three buttons when AnimatedEntrance is set.
     void enter();
 
     // Tests and the test driver tick the timers directly.
@@ -52,15 +64,18 @@ public:
     void tickPointer();
     void tickSlide();
     void tickStars();
+    void tickFly(); // TimerVuela
     [[nodiscard]] CentreFinder& finder();
     [[nodiscard]] FpGmBrowser& browser() { return *m_browser; }
+    [[nodiscard]] GmQuestionnairePanel& questionnaire() { return *m_questionnaire; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void startPointer(QPoint at, int box);
+    // `entrance`: the helicopter entrance goes on once the box is open.
+    void startPointer(QPoint at, int box, bool entrance);
     void openGuideBox(int box, QPoint at);
     void closeGuideBox();
     void byTitle();
@@ -83,6 +98,17 @@ private:
     // Ends the helicopter entrance with every start button in its place.
     void finishEntrance();
     void setStartButtons(bool visible);
+    // LabAyuGM slides in from `fromX` with HeliPeque ahead of it, at `top`.
+    void slideHint(const QString& text, int top, int fromX);
+    // TimerVuela: the helicopter flies in and the character points at guide box 3.
+    void flyHint();
+    void stopFlyHint();
+    void openQuestionnaire();
+    void closeQuestionnaire();
+    void showQuestionnaireTitle(int title);
+    void leaveQuestionnaireTitle();
+    void goOutOfQuestionnaire();
+    void printQuestionnaire();
     QPushButton* button(const char* name, int line, const QRect& geometry);
     QListWidget* list(const char* name, const QRect& geometry, int rowHeight = 0);
     [[nodiscard]] QString text(int line) const;
@@ -93,6 +119,7 @@ private:
     Printer* m_printer;
     std::unique_ptr<FpGmBrowser> m_browser;
     MapFinder* m_finder = nullptr;
+    GmQuestionnairePanel* m_questionnaire = nullptr;
     std::unique_ptr<PictureList> m_icons;
     bool m_titleOpen = false;
 
@@ -126,6 +153,9 @@ private:
     QPoint m_pointerAt;
     int m_pointerFrame = 0;
     int m_pointerBox = 0;
+    bool m_pointerInEntrance = false;
+    QTimer m_flyTimer;
+    int m_flyStep = 0;
     QTimer m_heliTimer;
     int m_heliStep = 0;
     int m_heliButton = 1;

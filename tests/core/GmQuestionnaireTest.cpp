@@ -488,6 +488,7 @@ TEST_F(GmQuestionnaireFixture, PrintoutOfAreasActivitiesAndTheCentresShownLast)
         "",
         " Montar ordenadores",
         W(" Decorar piezas de cerámica"),
+        "",
         W("Título elegido: Sistemas Microinformáticos y Redes"),
         "",
         W("Dónde estudiar:"),
@@ -501,7 +502,7 @@ TEST_F(GmQuestionnaireFixture, PrintoutOfAreasActivitiesAndTheCentresShownLast)
     EXPECT_EQ(p.bold.BoldLineCount, 3);
     EXPECT_EQ(p.bold.BoldLines[0], 1);
     EXPECT_EQ(p.bold.BoldLines[1], 6);
-    EXPECT_EQ(p.bold.BoldLines[2], 10);
+    EXPECT_EQ(p.bold.BoldLines[2], 11);
 
     // Another title's centres replace the section; a community without its
     // centres gives the list's single message row.
@@ -509,12 +510,12 @@ TEST_F(GmQuestionnaireFixture, PrintoutOfAreasActivitiesAndTheCentresShownLast)
     EXPECT_FALSE(questionnaire->printable());
     questionnaire->showCentres(centresOf(TitleCeramica, 3));
     const Printout q = questionnaire->printout(name);
-    ASSERT_EQ(q.count(), 9 + 5);
-    EXPECT_EQ(std::vector<std::string>(q.lines.begin(), q.lines.begin() + 9),
-              std::vector<std::string>(p.lines.begin(), p.lines.begin() + 9));
-    EXPECT_EQ(q.lines[9], W("Título elegido: Operaciones de Fabricación de Productos Cerámicos"));
-    EXPECT_EQ(q.lines[13], W("No hay centros con este título"));
-    EXPECT_EQ(q.bold.BoldLines[2], 10);
+    ASSERT_EQ(q.count(), 10 + 5);
+    EXPECT_EQ(std::vector<std::string>(q.lines.begin(), q.lines.begin() + 10),
+              std::vector<std::string>(p.lines.begin(), p.lines.begin() + 10));
+    EXPECT_EQ(q.lines[10], W("Título elegido: Operaciones de Fabricación de Productos Cerámicos"));
+    EXPECT_EQ(q.lines[14], W("No hay centros con este título"));
+    EXPECT_EQ(q.bold.BoldLines[2], 11);
 
     // Going back to the activities and forward again rewrites the activity
     // part instead of adding a second one; the section waits for a new list.
@@ -525,10 +526,10 @@ TEST_F(GmQuestionnaireFixture, PrintoutOfAreasActivitiesAndTheCentresShownLast)
     const Printout r = questionnaire->printout(name);
     const std::vector<std::string> activityPart = {
         W("¿Qué te interesa?"),       "", W("Área 5"), W("Área 10"), "", W("¿Qué te gusta hacer?"), "",
-        W(" Diseñar ropa y zapatos"), "",
+        W(" Diseñar ropa y zapatos"), "", "",
     };
     EXPECT_EQ(r.lines, activityPart);
-    EXPECT_EQ(r.bold.BoldLines[2], 9);
+    EXPECT_EQ(r.bold.BoldLines[2], 10);
 }
 
 TEST_F(GmQuestionnaireFixture, PrintsTheThreeHeadingsInBold)

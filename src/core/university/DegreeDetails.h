@@ -6,6 +6,7 @@
 
 #include "core/data/Catalogue.h"
 #include "core/data/HigherStudiesLoading.h"
+#include "core/text/Wrap.h"
 #include "core/university/DegreeText.h"
 #include "core/vocational/Printouts.h"
 
@@ -48,12 +49,6 @@ RequirementLines DegreeRequirements(const Catalogue& catalogue, const HigherStud
 std::vector<int> BranchSubjects(int branch);
 
 // --- The degree's printout ---
-
-// How each paragraph of the description is printed: wrapped at word
-// boundaries into lines of at most 65 characters, so that nothing is lost; a
-// bulleted paragraph begins with the bullet and its later lines are indented
-// under its text.
-std::vector<std::string> WrapParagraph(std::string_view text, bool bullet, std::size_t width = 65);
 
 // Characters of a column of the printed sheet (three columns of the
 // fixed-pitch font across a landscape page).

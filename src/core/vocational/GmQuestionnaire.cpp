@@ -1,5 +1,7 @@
 #include "core/vocational/GmQuestionnaire.h"
 
+#include "core/text/Wrap.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -229,7 +231,7 @@ GmMove GmQuestionnaire::leaveAreas(const std::vector<int>& tickedRows)
     m_printout.bold.BoldLines[0] = m_printout.add(m_catalogue.Texts.Named(AreasHeadingLine));
     m_printout.add("");
     for (const int row : rows) {
-        m_printout.add(m_areaRows[static_cast<std::size_t>(row)]);
+        addWrapped(m_areaRows[static_cast<std::size_t>(row)]);
     }
     m_areaPartEnd = m_printout.count();
     m_sectionLine = 0;
@@ -264,8 +266,10 @@ GmMove GmQuestionnaire::leaveActivities(const std::vector<int>& tickedRows)
     for (const int row : rows) {
         const GmActivityRow& activity = m_activities[static_cast<std::size_t>(row)];
         m_tickedActivities.push_back(activity.activity);
-        m_printout.add(activity.text);
+        addWrapped(activity.text);
     }
+    // An empty line, then the one the chosen title's section will take.
+    m_printout.add("");
     m_sectionLine = m_printout.add("");
     m_printout.bold.BoldLines[2] = m_sectionLine;
 
@@ -274,6 +278,22 @@ GmMove GmQuestionnaire::leaveActivities(const std::vector<int>& tickedRows)
     m_printable = false;
     m_step = GmStep::Results;
     return {GmForward::Moved, std::nullopt};
+}
+
+void GmQuestionnaire::addWrapped(std::string_view text)
+{
+    // Activities run up to 70 characters: on paper they go on over a second
+    // line instead of losing their end.
+    const auto width = static_cast<std::size_t>(PrintLineWidth);
+    if (text.size() <= width) {
+        m_printout.add(text);
+        return;
+    }
+    const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
+    const auto lines = WrapParagraph(text.substr(indent), false, width - indent - 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        m_printout.add(std::string(indent + (i == 0 ? 0 : 2), ' ') + lines[i]);
+    }
 }
 
 bool GmQuestionnaire::back()

@@ -163,6 +163,7 @@ public:
     [[nodiscard]] std::string hint() const;
 
 private:
+    void addWrapped(std::string_view text);
     GmMove leaveAreas(const std::vector<int>& tickedRows);
     GmMove leaveActivities(const std::vector<int>& tickedRows);
 

@@ -568,5 +568,36 @@ TEST_F(GmQuestionnaireFixture, PrintsTheThreeHeadingsInBold)
     EXPECT_NE(drawn.find("Ana"), drawn.end()); // the page heading
 }
 
+// An activity longer than a printed line goes on over a second line, indented,
+// instead of losing its end.
+TEST_F(GmQuestionnaireFixture, ALongActivityGoesOnOverASecondPrintedLine)
+{
+    const std::string activity = "Montar, ampliar y reparar ordenadores de sobremesa y de portátiles";
+    auto lines = CuesgmLines;
+    lines[11] = "3150 " + activity;
+    GmQuestionnaireTables longTables;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        longTables.Lines[i + 1] = W(lines[i]);
+    }
+    longTables.Lines.count = static_cast<int>(lines.size());
+    ASSERT_TRUE(SplitGmQuestionnaire("CUESGM", longTables).ok());
+    GmQuestionnaire q(*edition->catalogue, longTables);
+    q.start();
+    ASSERT_EQ(q.forward({4}).outcome, GmForward::Moved); // area 5
+    ASSERT_EQ(q.activityRows().front().activity, 1);
+    ASSERT_GT(q.activityRows().front().text.size(), static_cast<std::size_t>(PrintLineWidth));
+    ASSERT_EQ(q.forward({0}).outcome, GmForward::Moved);
+    const Printout p = q.printout("Ana");
+    std::string joined;
+    for (std::size_t i = 6; i < p.lines.size() && !p.lines[i].empty(); ++i) {
+        EXPECT_LE(p.lines[i].size(), static_cast<std::size_t>(PrintLineWidth));
+        if (i > 6) {
+            EXPECT_TRUE(p.lines[i].starts_with("   ")) << p.lines[i];
+        }
+        joined += (joined.empty() ? "" : " ") + std::string(p.lines[i].substr(p.lines[i].find_first_not_of(' ')));
+    }
+    EXPECT_EQ(joined, W(activity));
+}
+
 } // namespace
 } // namespace senvara

@@ -1,9 +1,12 @@
 #include "gui/common/ScreenKit.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/university/HigherStudiesSetup.h"
+#include "gui/common/HelpPanel.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
 
@@ -87,6 +90,22 @@ QLabel* ScreenKit::titlePanel(const char* name, const QRect& geometry, QWidget* 
     return l;
 }
 
+QLabel* ScreenKit::centreLabel(const char* name, std::string_view centreName, const QRect& geometry) const
+{
+    QLabel* centre = heading(name, ToQStringTrimmed(centreName), geometry);
+    if (const int size = CentreLabelFontSize(centreName); size > 0) {
+        QFont f = centre->font();
+        f.setPointSize(size);
+        // A name that is still too wide is written smaller until it fits.
+        while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(centre->text()) > centre->width() - 12) {
+            f.setPointSize(f.pointSize() - 1);
+        }
+        centre->setFont(f);
+    }
+    centre->setVisible(!centre->text().isEmpty());
+    return centre;
+}
+
 QLabel* ScreenKit::titleLabel(const char* name, const QString& value, QWidget* parent) const
 {
     auto* l = new QLabel(value, parentOr(parent));
@@ -99,6 +118,17 @@ QLabel* ScreenKit::titleLabel(const char* name, const QString& value, QWidget* p
     l->setPalette(p);
     l->hide();
     return l;
+}
+
+void SetUpEightLineHelp(HelpPanel& help, const QColor& colour, int largeFontAdjust)
+{
+    help.setColour(colour);
+    help.setClickRule(HelpPanel::ClickRule::WhenLineNotEmpty);
+    help.setInterval(200);
+    help.arrange();
+    for (int i = 1; i <= help.labelCount(); ++i) {
+        help.label(i)->setFont(QFont("Times New Roman", 12 + largeFontAdjust));
+    }
 }
 
 void BackSteps::push(const QString& name, std::function<void()> back)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/data/Catalogue.h"
@@ -16,6 +17,13 @@ class QPushButton;
 class QWidget;
 
 namespace senvara {
+
+class HelpPanel;
+
+// The eight-line help panel of the higher-studies and ESO screens: the panel
+// colour, a key click only for lines with text, a line every 200 ms, Times
+// New Roman at 12 points (adjusted for large fonts).
+void SetUpEightLineHelp(HelpPanel& help, const QColor& colour, int largeFontAdjust);
 
 // The pieces every section screen is made of, in the edition's colours, so
 // that screens compose them instead of styling widgets by hand.
@@ -37,6 +45,9 @@ public:
                     QWidget* parent = nullptr) const;
     // A title panel: the edition's title-panel colours, bold, left-aligned (hidden).
     QLabel* titlePanel(const char* name, const QRect& geometry, QWidget* parent = nullptr) const;
+    // The school's name as a heading, sized by its length and then smaller
+    // until it fits; hidden when there is no name.
+    QLabel* centreLabel(const char* name, std::string_view centreName, const QRect& geometry) const;
     // A label in the title-panel text colour on the screen's background (hidden).
     QLabel* titleLabel(const char* name, const QString& text, QWidget* parent = nullptr) const;
 

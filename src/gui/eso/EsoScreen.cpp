@@ -1,7 +1,6 @@
 #include "gui/eso/EsoScreen.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include "core/data/Catalogue.h"
 #include "core/eso/EducationMap.h"
 #include "core/eso/EsoQuestionnaire.h"
-#include "core/university/HigherStudiesSetup.h"
 #include "gui/common/HelpPanel.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
@@ -47,27 +45,12 @@ EsoScreen::EsoScreen(const Catalogue& catalogue, const EsoTables& tables, Sessio
     }
 
     // The school and the school year.
-    QLabel* centre = kit.heading("LabelAno2", ToQStringTrimmed(m_session.CentreName), QRect(60, 66, 560, 40));
-    if (const int size = CentreLabelFontSize(m_session.CentreName); size > 0) {
-        QFont f = centre->font();
-        f.setPointSize(size);
-        while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(centre->text()) > centre->width() - 12) {
-            f.setPointSize(f.pointSize() - 1);
-        }
-        centre->setFont(f);
-    }
-    centre->setVisible(!centre->text().isEmpty());
+    kit.centreLabel("LabelAno2", m_session.CentreName, QRect(60, 66, 560, 40));
     kit.heading("LabelAno", kit.text(175) + "\n" + CourseLabel, QRect(760, 62, 224, 44), 11);
 
     m_help = new HelpPanel(m_session, characterFrames, sound, 8, this, "payuda");
     m_help->setGeometry(kHelp);
-    m_help->setColour(kit.panelColour());
-    m_help->setClickRule(HelpPanel::ClickRule::WhenLineNotEmpty);
-    m_help->setInterval(200);
-    m_help->arrange();
-    for (int i = 1; i <= m_help->labelCount(); ++i) {
-        m_help->label(i)->setFont(QFont("Times New Roman", 12 + m_session.LargeFontAdjust));
-    }
+    SetUpEightLineHelp(*m_help, kit.panelColour(), m_session.LargeFontAdjust);
 
     // The menu, and the questionnaires' sub-menu that opens beside it.
     m_panelMenu = new QFrame(this);

@@ -1,7 +1,6 @@
 #include "gui/university/HigherStudiesScreen.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -10,7 +9,6 @@
 
 #include "core/app/Session.h"
 #include "core/data/Catalogue.h"
-#include "core/university/HigherStudiesSetup.h"
 #include "gui/common/HelpPanel.h"
 #include "gui/common/QtText.h"
 #include "gui/common/ScreenFrame.h"
@@ -48,17 +46,7 @@ HigherStudiesScreen::HigherStudiesScreen(const Catalogue& catalogue, const Highe
 
     // The school and the school year.
     // Both stay clear of the star map, which opens at the top right.
-    QLabel* centre = kit.heading("labelCentro", ToQStringTrimmed(m_session.CentreName), QRect(60, 66, 420, 40));
-    if (const int size = CentreLabelFontSize(m_session.CentreName); size > 0) {
-        QFont f = centre->font();
-        f.setPointSize(size);
-        // A name that is still too wide is written smaller until it fits.
-        while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(centre->text()) > centre->width() - 12) {
-            f.setPointSize(f.pointSize() - 1);
-        }
-        centre->setFont(f);
-    }
-    centre->setVisible(!centre->text().isEmpty());
+    QLabel* centre = kit.centreLabel("labelCentro", m_session.CentreName, QRect(60, 66, 420, 40));
     QLabel* year = kit.heading("LabelAno", kit.text(175) + "  " + CourseLabel, QRect(490, 66, 244, 40), 13);
     for (QLabel* l : {centre, year}) {
         auto* shadow = new QGraphicsDropShadowEffect(l);
@@ -72,13 +60,7 @@ HigherStudiesScreen::HigherStudiesScreen(const Catalogue& catalogue, const Highe
 
     m_help = new HelpPanel(m_session, characterFrames, sound, 8, this, "payuda");
     m_help->setGeometry(430, 160, 554, 300);
-    m_help->setColour(kit.panelColour());
-    m_help->setClickRule(HelpPanel::ClickRule::WhenLineNotEmpty);
-    m_help->setInterval(200);
-    m_help->arrange();
-    for (int i = 1; i <= m_help->labelCount(); ++i) {
-        m_help->label(i)->setFont(QFont("Times New Roman", 12 + m_session.LargeFontAdjust));
-    }
+    SetUpEightLineHelp(*m_help, kit.panelColour(), m_session.LargeFontAdjust);
     m_help->hide();
 
     m_degrees = new DegreeBrowserPanel(catalogue, tables, session, pictures, files, printer, this);

@@ -32,15 +32,15 @@ struct TextFileRule {
 
 // Every text file the program reads at start-up, with the width its reader keeps.
 inline constexpr TextFileRule kTextFiles[] = {
-    {"textos", 75, true},    {"carreran", 60, true},   {"carreranb", 60, true},  {"OTROS", 45, true},
-    {"CUALIDAD", 60, true},  {"INTERES", 60, true},    {"ITINERAR", 54, true},   {"FP", 60, true},
-    {"REQFP", 45, true},     {"asignafp", 60, true},   {"asignaot", 60, true},   {"ACTIVIDA", 60, true},
-    {"familias", 60, true},  {"COMUNIDA", 45, false},  {"LUGAR", 137, false},    {"COMUINT", 114, false},
-    {"LU1", 60, false},      {"LU2", 60, false},       {"LU3", 60, false},       {"LU4", 60, false},
-    {"dobles", 40, false},   {"comarcas", 32, false},  {"comarcasm", 29, false}, {"MATERIAS", 60, true},
-    {"INFORMA", 60, true},   {"FPS", 50, true},        {"CUESTION", 50, true},   {"CUESGM", 75, true},
-    {"FP2", 60, true},       {"asignagm", 60, true},   {"fpip", 60, true},       {"IPmodulos", 60, true},
-    {"certifica", 60, true}, {"certificaH", 90, true}, {"materiasp", 70, true},  {"PROFESIO", 56, true},
+    {"textos", 75, true},    {"carreran", 60, true},   {"carreranb", 60, true},    {"OTROS", 45, true},
+    {"CUALIDAD", 60, true},  {"INTERES", 60, true},    {"ITINERAR", 54, true},     {"FP", 60, true},
+    {"REQFP", 45, true},     {"asignafp", 60, true},   {"asignaot", 60, true},     {"ACTIVIDA", 60, true},
+    {"familias", 60, true},  {"COMUNIDA", 45, false},  {"LUGAR", 137, false},      {"COMUINT", 114, false},
+    {"LU1", 60, false},      {"LU2", 60, false},       {"LU3", 60, false},         {"LU4", 60, false},
+    {"dobles", 40, false},   {"comarcas", 32, false},  {"comarcasm", 29, false},   {"MATERIAS", 60, true},
+    {"INFORMA", 60, true},   {"FPS", 50, true},        {"CUESTION", 50, true},     {"CUESGM", 75, true},
+    {"FP2", 60, true},       {"asignagm", 60, true},   {"fpip", 60, true},         {"IPmodulos", 60, true},
+    {"certifica", 60, true}, {"certificaH", 90, true}, {"materiasp", 70, true},    {"PROFESIO", 56, true},
     {"FRACORTAS", 70, true}, {"FRALARGAS", 134, true}, {"grados.txt", 600, false},
 };
 
